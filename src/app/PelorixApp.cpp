@@ -1,0 +1,42 @@
+#include "PelorixApp.h"
+
+#include <cstdlib>
+
+#include "FrontEndFactory.h"
+
+namespace {
+// How long the process waits for a worker's clean-up after the window closed.
+constexpr int kWorkerCleanupWaitMs = 5000;
+}  // namespace
+
+void CCustomCommandLineInfo::ParseParam(const std::string& param, bool, bool) {
+  m_args.push_back(param);
+}
+
+void CCustomCommandLineInfo::ParseCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string text = argv[i];
+    const bool isFlag = !text.empty() && text.front() == '-';
+    if (isFlag) text.erase(0, 1);
+    ParseParam(text, isFlag, i == argc - 1);
+  }
+}
+
+int CPelorixApp::Run(int argc, char** argv, JobServices services) {
+  FrontEndSetup frontEnd = MakeFrontEnd(argc, argv);
+  QCoreApplication::setOrganizationName("Pelorix");
+  QCoreApplication::setApplicationName("Pelorix");
+
+  CCustomCommandLineInfo commandLine;
+  commandLine.ParseCommandLine(argc, argv);
+
+  CPelorixDlg dialog(*frontEnd.ui, std::move(services));
+  dialog.m_args = commandLine.m_args;
+  const int status = dialog.DoModal();
+
+  // A worker that is still cleaning up (a cancelled job removing its partial
+  // output) gets a few seconds; past that the process ends without tearing
+  // down the job state under it.
+  if (!dialog.WaitForWorkers(kWorkerCleanupWaitMs)) std::_Exit(status);
+  return status;
+}

@@ -1,0 +1,25 @@
+// The application object and the collection of command-line arguments.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PelorixDlg.h"
+
+// Collects the arguments in order without interpreting any of them.
+class CCustomCommandLineInfo {
+ public:
+  void ParseParam(const std::string& param, bool isFlag, bool isLast);
+  // The walk over argv: strips one leading "-" from an argument and reports
+  // it as a flag, the stripped text being kept.
+  void ParseCommandLine(int argc, char** argv);
+
+  std::vector<std::string> m_args;
+};
+
+class CPelorixApp {
+ public:
+  // Builds the front end, runs the progress dialog over the arguments and
+  // returns the process exit status.
+  int Run(int argc, char** argv, JobServices services);
+};

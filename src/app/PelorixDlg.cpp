@@ -1,0 +1,472 @@
+#include "PelorixDlg.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QThread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "BriskRegistry.h"
+#include "PathHelpers.h"
+
+namespace {
+
+const QEvent::Type kJobEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class JobEvent : public QEvent {
+ public:
+  JobEvent(JobMessage message, std::intptr_t wParam, std::intptr_t lParam)
+      : QEvent(kJobEventType), message(message), wParam(wParam), lParam(lParam) {}
+  JobMessage message;
+  std::intptr_t wParam;
+  std::intptr_t lParam;
+};
+
+constexpr const char* kProfileSection = "Pelorix";
+constexpr const char* kPlacementValue = "WP";
+
+}  // namespace
+
+CPelorixDlg::CPelorixDlg(IFrontEnd& ui, JobServices services)
+    : m_ui(ui), m_services(std::move(services)) {
+  m_timer1.setInterval(50);
+  connect(&m_timer1, &QTimer::timeout, this, &CPelorixDlg::OnTimer);
+}
+
+CPelorixDlg::~CPelorixDlg() = default;
+
+int CPelorixDlg::DoModal() {
+  m_ui.AttachDialog(*this);
+  // Messages posted during the initialisation wait for the dialog's loop,
+  // even when a message box runs a loop of its own meanwhile.
+  m_handling = true;
+  OnInitDialog();
+  m_handling = false;
+  if (!m_ended) {
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec();
+    m_loop = nullptr;
+  }
+  return m_exitStatus;
+}
+
+void CPelorixDlg::PostMessage(JobMessage message, std::intptr_t wParam, std::intptr_t lParam) {
+  QCoreApplication::postEvent(this, new JobEvent(message, wParam, lParam));
+}
+
+void CPelorixDlg::customEvent(QEvent* event) {
+  if (event->type() != kJobEventType) return;
+  const auto* job = static_cast<JobEvent*>(event);
+  m_pending.push_back({job->message, job->wParam, job->lParam});
+  if (m_handling) return;
+  m_handling = true;
+  while (!m_pending.empty() && !m_ended) {
+    const Posted next = m_pending.front();
+    m_pending.pop_front();
+    Handle(next);
+  }
+  m_handling = false;
+}
+
+// ---- Initialisation -------------------------------------------------------
+
+bool CPelorixDlg::OnInitDialog() {
+  if (!InterpretArgumentsFirstHalf()) return true;
+  m_win7OrLater = m_ui.IsModern() ? 1 : 0;
+  m_vista = 0;
+  LoadSettings();
+  if (CheckForUpdate()) {
+    PostMessage(UWM_JOB_END, 0);
+    return true;
+  }
+  if (!InterpretArgumentsSecondHalf()) return true;
+  DispatchVerb();
+  return true;
+}
+
+void CPelorixDlg::EndQuietly() { PostMessage(UWM_JOB_END, JOB_END_QUIET); }
+
+bool CPelorixDlg::InterpretArgumentsFirstHalf() {
+  if (m_args.empty()) {
+    EndQuietly();
+    return false;
+  }
+  if (m_args.size() == 1) {
+    const std::string file = m_args[0];
+    if (IsFolder(file)) {
+      EndQuietly();
+      return false;
+    }
+    if (GetExtension(file) != "zip") {
+      const bool isRar = m_services.isRarArchive && m_services.isRarArchive(*this, file);
+      if (!isRar) {
+        EndQuietly();
+        return false;
+      }
+    }
+    m_args = {"?UnpackHere?", file};
+    m_startedOnOneFile = true;
+  }
+  if (m_args.size() < 2) {
+    EndQuietly();
+    return false;
+  }
+  return true;
+}
+
+bool CPelorixDlg::InterpretArgumentsSecondHalf() {
+  m_verb = m_args[0];
+  m_paths.push_back(m_args[1]);
+  if (m_args.size() > 2) m_zipPath = m_args[2];
+
+  if (!m_startedOnOneFile) {
+    m_listFile = m_paths.front();
+    std::ifstream list(m_listFile, std::ios::binary);
+    if (!list) {
+      m_ui.MessageBox("Unable to open needed temporary file: " + m_listFile + "\r\n", BoxIcon::Error);
+      EndQuietly();
+      return false;
+    }
+    m_paths.clear();
+    std::string line;
+    std::getline(list, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t start = 0;
+    while (start <= line.size()) {
+      const std::size_t star = line.find('*', start);
+      const std::size_t end = star == std::string::npos ? line.size() : star;
+      if (end > start) m_paths.push_back(line.substr(start, end - start));
+      if (star == std::string::npos) break;
+      start = star + 1;
+    }
+    list.close();
+    ::unlink(m_listFile.c_str());
+  }
+
+  m_sourceFolder.clear();
+  if (!m_paths.empty()) {
+    std::string first = m_paths.front();
+    if (!first.empty() && first.back() == '/') first.pop_back();
+    m_sourceFolder = GetFolderPart(first);
+  }
+  return true;
+}
+
+void CPelorixDlg::DispatchVerb() {
+  const std::string& verb = m_verb;
+  if (verb == "?ZipWithMPW?") {
+    PostMessage(UWM_USE_SAVED_PASSWORD);
+    m_passwordGiven = 1;
+  } else if (verb == "?Compress?" || verb == "?Zip?") {
+    PostMessage(UWM_COUNT_SIZES);
+  } else if (verb == "?Decompress?" || verb == "?UnpackHere?" || verb == "?UnpackToFolder?" ||
+             verb == "?Test?") {
+    if (m_paths.empty()) {
+      EndQuietly();
+      return;
+    }
+    const std::string& archive = m_paths.front();
+    if (verb == "?Test?") {
+      m_testOnly = 1;
+    } else if (verb == "?UnpackHere?") {
+      m_destination = GetFolderPart(archive);
+    } else if (verb == "?UnpackToFolder?") {
+      m_destination = GetArchiveFolderName(archive);
+      if (!CreateFolderPath(m_destination)) {
+        m_ui.MessageBox("Unable to create folder: " + m_destination, BoxIcon::Error);
+        EndQuietly();
+        return;
+      }
+    }
+    PostStartExtraction();
+  } else if (verb == "?UnpackTo?") {
+    PostMessage(UWM_ASK_DESTINATION);
+  } else if (verb == "?ZipTo?") {
+    PostMessage(UWM_ZIP_OPTIONS);
+  } else {
+    EndQuietly();
+    return;
+  }
+  RestorePlacementAndShow();
+}
+
+void CPelorixDlg::RestorePlacementAndShow() {
+  std::vector<std::uint8_t> placement;
+  if (ReadProfileBinary(kProfileSection, kPlacementValue, placement)) {
+    m_ui.ShowProgressWindow(placement);
+  } else {
+    m_ui.ShowProgressWindow(std::nullopt);
+  }
+  // Stands in for the shell's notice that the window's task entry exists.
+  if (m_win7OrLater) PostMessage(UWM_TASKBAR_BUTTON_CREATED);
+}
+
+void CPelorixDlg::PostStartExtraction() {
+  if (m_paths.empty()) {
+    EndQuietly();
+    return;
+  }
+  PostMessage(GetExtension(m_paths.front()) == "zip" ? UWM_START_ZIP_EXTRACT : UWM_START_RAR);
+}
+
+// ---- Job messages -------------------------------------------------------
+
+void CPelorixDlg::Handle(const Posted& posted) {
+  switch (posted.message) {
+    case UWM_START_ZIP: StartWorker(m_services.zipCreate); break;
+    case UWM_START_ZIP_EXTRACT: StartWorker(m_services.zipExtract); break;
+    case UWM_START_RAR: StartWorker(m_services.rarJob); break;
+    case UWM_COUNT_SIZES: OnCountSizes(); break;
+    case UWM_JOB_END: OnJobEnd(posted.wParam); break;
+    case UWM_ASK_DESTINATION: OnAskDestination(); break;
+    case UWM_ZIP_OPTIONS: OnZipOptions(); break;
+    case UWM_ASK_PASSWORD: OnAskPassword(); break;
+    case UWM_USE_SAVED_PASSWORD: OnUseSavedPassword(); break;
+    case UWM_WRONG_PASSWORD: PostMessage(UWM_ASK_PASSWORD); break;
+    case UWM_TASKBAR_BUTTON_CREATED: OnTaskbarButtonCreated(); break;
+  }
+}
+
+void CPelorixDlg::StartWorker(const JobServices::Worker& worker) {
+  m_timer1.start(50);
+  if (!worker) {
+    PostMessage(UWM_JOB_END, 0);
+    return;
+  }
+  {
+    std::lock_guard lock(m_workersMutex);
+    ++m_runningWorkers;
+  }
+  std::thread([this, worker] {
+    worker(this);
+    std::lock_guard lock(m_workersMutex);
+    --m_runningWorkers;
+    m_workersDone.notify_all();
+  }).detach();
+}
+
+bool CPelorixDlg::WaitForWorkers(int timeoutMs) {
+  std::unique_lock lock(m_workersMutex);
+  return m_workersDone.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [this] { return m_runningWorkers == 0; });
+}
+
+void CPelorixDlg::OnCountSizes() {
+  for (std::size_t i = 0; i < m_paths.size(); ++i) {
+    if (m_cancelRequested) return;
+    CountSize(m_paths[i]);
+  }
+  if (!m_cancelRequested) PostMessage(UWM_START_ZIP);
+}
+
+void CPelorixDlg::OnZipOptions() {
+  m_ui.RunZipOptions(*this);
+  if (m_zipOptionsAccepted) {
+    m_timer1.start(50);
+    PostMessage(UWM_COUNT_SIZES);
+  } else {
+    m_timer1.stop();
+    EndDialog(kOtherEnd);
+  }
+}
+
+void CPelorixDlg::OnUseSavedPassword() {
+  if (!m_savedPassword.empty()) {
+    m_password = m_savedPassword;
+  } else {
+    m_dialogCancelled = 0;
+    m_ui.RunSavedPassword(*this);
+    if (m_dialogCancelled) {
+      EndQuietly();
+      return;
+    }
+  }
+  PostMessage(UWM_COUNT_SIZES);
+}
+
+void CPelorixDlg::OnAskPassword() {
+  m_dialogCancelled = 0;
+  m_ui.RunPasswordPrompt(*this, m_passwordGiven ? "Password was incorrect\r\nPlease try again"
+                                                : "Enter password for protected files");
+  if (m_dialogCancelled) {
+    EndQuietly();
+    return;
+  }
+  PostStartExtraction();
+}
+
+std::string CPelorixDlg::BrowseFolderModern() { return m_ui.BrowseFolderModern(); }
+
+std::string CPelorixDlg::BrowseFolderClassic() {
+  m_lastOutputDir = m_ui.BrowseFolderClassic(m_lastOutputDir);
+  return m_lastOutputDir;
+}
+
+void CPelorixDlg::OnAskDestination() {
+  const std::string folder = (m_win7OrLater || m_vista) ? BrowseFolderModern() : BrowseFolderClassic();
+  if (folder == "<CANCELLED>") {
+    EndQuietly();
+    return;
+  }
+  if (folder.empty()) {
+    m_ui.MessageBox("No folder selected", BoxIcon::Error);
+    m_timer1.stop();
+    EndDialog(kOtherEnd);
+    return;
+  }
+  m_destination = folder;
+  PostStartExtraction();
+}
+
+void CPelorixDlg::OnTaskbarButtonCreated() {
+  if (!m_win7OrLater) return;
+  m_taskbar.reset();
+  if (m_services.makeTaskbar) m_taskbar = m_services.makeTaskbar();
+}
+
+void CPelorixDlg::OnTimer() {
+  const std::int64_t total = m_totalBytes.load(std::memory_order_relaxed);
+  if (total > 0) {
+    const double done = static_cast<double>(m_doneBytes.load(std::memory_order_relaxed));
+    const int percent = static_cast<int>(done / static_cast<double>(total) * 100.0);
+    m_ui.SetProgressPos(percent);
+    if (m_taskbar) m_taskbar->SetProgressValue(percent, 100);
+  }
+  if (m_cancelRequested) m_timer1.stop();
+}
+
+void CPelorixDlg::OnJobEnd(std::intptr_t wParam) {
+  if (wParam == JOB_END_QUIET) {
+    EndDialog(kOtherEnd);
+    return;
+  }
+  ReportEnd();
+}
+
+void CPelorixDlg::ReportEnd() {
+  m_timer1.stop();
+  std::string joined;
+  for (std::size_t i = 0; i < m_errors.size(); ++i) {
+    if (i > 0) joined += "\r\n";
+    joined += m_errors[i];
+  }
+  if (!joined.empty()) {
+    m_ui.MessageBox(joined, BoxIcon::Error);
+  } else {
+    m_ui.SetProgressRange(0, 101);
+    m_ui.SetProgressPos(101);
+    m_ui.SetProgressRange(0, 100);
+    m_ui.SetProgressPos(100);
+    if (m_taskbar) m_taskbar->SetProgressValue(100, 100);
+    if (m_testOnly) m_ui.MessageBox("Test operation completed without errors", BoxIcon::Information);
+  }
+  SaveSettings();
+  EndDialog(joined.empty() ? kReportedOk : kReportedErrors);
+}
+
+void CPelorixDlg::OnCancel() {
+  if (m_ended) return;
+  m_cancelRequested = 1;
+  QThread::msleep(100);
+  m_timer1.stop();
+  EndDialog(kOtherEnd);
+}
+
+void CPelorixDlg::EndDialog(int exitStatus) {
+  if (m_ended) return;
+  m_ended = true;
+  m_exitStatus = exitStatus;
+  if (const auto placement = m_ui.CurrentPlacement()) {
+    WriteProfileBinary(kProfileSection, kPlacementValue, *placement);
+  }
+  m_ui.CloseProgressWindow();
+  if (m_loop) m_loop->exit(0);
+}
+
+// ---- Size count ---------------------------------------------------------
+
+namespace {
+
+std::int64_t FileLength(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat info {};
+  const std::int64_t length = (::fstat(fd, &info) == 0) ? info.st_size : 0;
+  ::close(fd);
+  return length;
+}
+
+}  // namespace
+
+void CPelorixDlg::CountSize(const std::string& item) {
+  if (!IsFolder(item)) {
+    m_totalBytes += FileLength(item);
+    return;
+  }
+  DIR* folder = ::opendir(item.c_str());
+  if (!folder) return;
+  const std::string prefix = item + SeparatorFor(item);
+  while (true) {
+    if (m_cancelRequested) break;
+    QCoreApplication::processEvents();
+    if (m_cancelRequested) break;
+    const dirent* entry = ::readdir(folder);
+    if (!entry) break;
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string full = prefix + name;
+    struct stat info {};
+    if (::lstat(full.c_str(), &info) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      CountSize(full);
+    } else {
+      m_totalBytes += info.st_size;
+    }
+  }
+  ::closedir(folder);
+}
+
+// ---- Settings -----------------------------------------------------------
+
+void CPelorixDlg::LoadSettings() {
+  CBriskRegistry registry(CBriskRegistry::Read);
+  registry.SetSection("Settings");
+  if (registry.DateValue("LastUpdateCheck", m_lastUpdateCheck) != CBriskRegistry::kOk ||
+      !m_lastUpdateCheck.valid || m_lastUpdateCheck.days <= 0.0) {
+    m_lastUpdateCheck = OleDateTime::Now();
+  }
+  std::int32_t level = -1;
+  if (registry.NumberValue("CompressionLevel", level) != CBriskRegistry::kOk) level = -1;
+  m_compressionLevel = level;
+  std::string outputDir;
+  if (registry.StringValue("LastOutputDir", outputDir) != CBriskRegistry::kOk) outputDir.clear();
+  m_lastOutputDir = outputDir;
+
+  m_crypto.SetPassPhrase(CipherPassPhrase());
+  std::vector<std::uint8_t> stored;
+  if (registry.BinaryValue("PWCrypto", stored) == CBriskRegistry::kOk) {
+    std::string clear;
+    if (m_crypto.DecryptText(stored, clear)) m_savedPassword = clear;
+  }
+}
+
+void CPelorixDlg::SaveSettings() {
+  CBriskRegistry registry(CBriskRegistry::Write);
+  registry.SetSection("Settings");
+  registry.DateValue("LastUpdateCheck", m_lastUpdateCheck);
+  registry.NumberValue("CompressionLevel", m_compressionLevel);
+  if (!m_lastOutputDir.empty()) registry.StringValue("LastOutputDir", m_lastOutputDir);
+}
+
+bool CPelorixDlg::CheckForUpdate() {
+  return m_services.checkForUpdate && m_services.checkForUpdate(*this);
+}

@@ -1,0 +1,19 @@
+// pelorix: zips the selected items or unpacks/tests one ZIP or RAR archive.
+#include "FrontEndFactory.h"
+#include "PelorixApp.h"
+#include "RarJob.h"
+#include "UpdateCheck.h"
+#include "ZipCreateThread.h"
+#include "ZipExtractThread.h"
+
+int main(int argc, char** argv) {
+  JobServices services;
+  services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
+  services.zipExtract = [](CPelorixDlg* dialog) { ZipExtractThread(dialog); };
+  services.rarJob = [](CPelorixDlg* dialog) { RarJobThread(dialog); };
+  services.isRarArchive = ProbeRarArchive;
+  services.checkForUpdate = RunUpdateCheck;
+  services.makeTaskbar = MakeLauncherEntryTaskbar;
+  CPelorixApp application;
+  return application.Run(argc, argv, std::move(services));
+}

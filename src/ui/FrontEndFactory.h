@@ -1,0 +1,22 @@
+// Chooses and builds the front end for this run: Qt when a display is
+// there, the terminal otherwise (or when PELORIX_UI=console).
+#pragma once
+
+#include <QCoreApplication>
+
+#include <memory>
+
+#include "FrontEnd.h"
+
+class ITaskbar;
+
+struct FrontEndSetup {
+  std::unique_ptr<QCoreApplication> application;
+  std::unique_ptr<IFrontEnd> ui;
+};
+
+FrontEndSetup MakeFrontEnd(int& argc, char** argv);
+
+// Progress on the desktop's task manager entry over the session bus, or
+// null when there is no session bus.
+std::unique_ptr<ITaskbar> MakeLauncherEntryTaskbar();

@@ -1,0 +1,98 @@
+#include "PathHelpers.h"
+
+#include <cctype>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string Trim(const std::string& text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+std::string ToLowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string NumberToText(std::int64_t number) { return std::to_string(number); }
+
+bool IsFolder(const std::string& path) {
+  if (path.empty()) return false;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string GetExtension(const std::string& path) {
+  const auto dot = path.rfind('.');
+  if (dot == std::string::npos) return "";
+  return ToLowerAscii(path.substr(dot + 1));
+}
+
+std::string GetFolderPart(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return path.substr(0, slash);
+}
+
+std::string GetNamePart(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return path;
+  return path.substr(slash + 1);
+}
+
+std::string SeparatorFor(const std::string& text) {
+  return (!text.empty() && text.back() == '/') ? "" : "/";
+}
+
+std::string RemoveExtension(const std::string& path) {
+  const auto dot = path.rfind('.');
+  if (dot == std::string::npos) return "";
+  return Trim(path.substr(0, dot));
+}
+
+bool IsRarVolumePart(const std::string& name) {
+  // ".partN.rar" with one to four digits, case ignored.
+  const std::string lower = ToLowerAscii(name);
+  if (lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".rar") != 0) return false;
+  std::size_t end = lower.size() - 4;
+  std::size_t digits = 0;
+  while (end > 0 && std::isdigit(static_cast<unsigned char>(lower[end - 1]))) {
+    --end;
+    ++digits;
+  }
+  if (digits < 1 || digits > 4) return false;
+  return end >= 5 && lower.compare(end - 5, 5, ".part") == 0;
+}
+
+std::string GetArchiveFolderName(const std::string& archivePath) {
+  if (GetExtension(archivePath) == "rar" && IsRarVolumePart(archivePath)) {
+    return RemoveExtension(RemoveExtension(archivePath));
+  }
+  return RemoveExtension(archivePath);
+}
+
+bool CreateFolderPath(const std::string& folder) {
+  if (folder.empty()) return false;
+  const std::string path = folder + SeparatorFor(folder);
+  // Create every folder from the root down, leaving those that exist.
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (part.empty() || IsFolder(part)) continue;
+    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  return IsFolder(folder);
+}

@@ -1,0 +1,20 @@
+// Text rules on "/"-separated paths: extensions, folder and name parts, RAR
+// volume names, the folder an archive unpacks into, and folder creation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+std::string NumberToText(std::int64_t number);
+bool IsFolder(const std::string& path);
+std::string GetExtension(const std::string& path);
+std::string GetFolderPart(const std::string& path);
+std::string GetNamePart(const std::string& path);
+std::string SeparatorFor(const std::string& text);
+std::string RemoveExtension(const std::string& path);
+bool IsRarVolumePart(const std::string& name);
+std::string GetArchiveFolderName(const std::string& archivePath);
+bool CreateFolderPath(const std::string& folder);
+
+// ASCII-only case folding: non-ASCII bytes of UTF-8 text are kept as they are.
+std::string ToLowerAscii(std::string text);

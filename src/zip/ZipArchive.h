@@ -1,0 +1,84 @@
+// The ZIP layer: one archive over libzip, opened for creation or for
+// reading. Every libzip handle is held in RAII; failures throw CZipException.
+//
+// Creation writes into a temporary file beside the target that replaces the
+// target only when Close(afterNormal) succeeds; Close(afterException) leaves
+// the target untouched and no temporary file behind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ZipArchiveCallback.h"
+#include "ZipException.h"
+
+struct zip;
+
+struct CZipFileHeader {
+  std::string name;             // stored name as UTF-8, "/" separators
+  std::uint64_t uncompressedSize = 0;
+  std::uint64_t compressedSize = 0;
+  std::uint32_t crc = 0;
+  std::uint16_t method = 0;     // 0 stored, 8 deflate, 12 bzip2, 99 AES …
+  std::uint16_t encryption = 0; // libzip's ZIP_EM_* value, 0 when not encrypted
+  std::int64_t modificationTime = 0;  // seconds since the epoch
+  std::uint32_t unixMode = 0;   // st_mode bits when the entry came from a Unix host, else 0
+  bool isDirectory = false;     // the folder rule of the extract job
+  bool isSymlink = false;
+};
+
+class CZipArchive {
+ public:
+  enum OpenMode { zipCreate, zipOpenReadOnly };
+  enum CloseMode { afterNormal, afterException };
+
+  CZipArchive();
+  ~CZipArchive();
+  CZipArchive(const CZipArchive&) = delete;
+  CZipArchive& operator=(const CZipArchive&) = delete;
+
+  // The callback is told about every block of file data; not owned.
+  void SetCallback(CZipActionCallback* callback) { m_callback = callback; }
+  CZipActionCallback* Callback() const { return m_callback; }
+
+  void Open(const std::string& path, OpenMode mode);
+  void SetPassword(const std::string& password);
+  const std::string& Password() const { return m_password; }
+  void Close(CloseMode mode = afterNormal);
+  bool IsOpen() const { return m_archive != nullptr; }
+  const std::string& Path() const { return m_path; }
+
+  // ---- Creation -----------------------------------------------------------
+  // Entry names are made relative to the root (case-insensitive match);
+  // a path outside it is stored by its last component.
+  void SetRootPath(const std::string& root);
+  // One entry for a file (or a folder, stored with no data and never
+  // encrypted). Level -1 is the library default, 0 stores, 1..9 deflate.
+  void AddNewFile(const std::string& path, int level);
+  // One entry per file in the folder's tree, walked breadth first; no entries
+  // for subfolders; symbolic links stored as link entries, not followed.
+  void AddNewFiles(const std::string& folder, int level);
+
+  // ---- Reading ------------------------------------------------------------
+  std::uint64_t GetCount() const;
+  CZipFileHeader GetFileInfo(std::uint64_t index) const;
+  // Reads, decrypts and decompresses the entry, writing nothing.
+  void TestFile(std::uint64_t index);
+  // Writes the entry below `destination` ("" = the current folder), keeping
+  // its stored path, replacing an existing file. Throws on failure.
+  void ExtractFile(std::uint64_t index, const std::string& destination);
+
+  zip* Handle() const { return m_archive; }
+
+ private:
+  [[noreturn]] void ThrowLibraryError() const;
+  std::string EntryName(const std::string& path) const;
+
+  zip* m_archive = nullptr;
+  OpenMode m_mode = zipOpenReadOnly;
+  std::string m_path;
+  std::string m_password;
+  std::string m_root;
+  CZipActionCallback* m_callback = nullptr;
+};

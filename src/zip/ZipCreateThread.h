@@ -1,0 +1,6 @@
+// The zip job's worker procedure.
+#pragma once
+
+class CPelorixDlg;
+
+unsigned ZipCreateThread(CPelorixDlg* dialog);
