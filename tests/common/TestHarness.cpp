@@ -1,0 +1,116 @@
+#include "TestHarness.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pelorix-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) std::abort();
+  m_path = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(m_path, ignored);
+}
+
+IsolatedSettings::IsolatedSettings() {
+  if (const char* previous = std::getenv("XDG_CONFIG_HOME")) {
+    m_previous = previous;
+    m_hadPrevious = true;
+  }
+  ::setenv("XDG_CONFIG_HOME", m_dir.str().c_str(), 1);
+}
+
+IsolatedSettings::~IsolatedSettings() {
+  if (m_hadPrevious) {
+    ::setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+}
+
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "pelorix-tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+  QCoreApplication::setOrganizationName("Pelorix");
+  QCoreApplication::setApplicationName("Pelorix");
+}
+
+DialogRun RunDialogKeep(ScriptedFrontEnd& ui, JobServices services,
+                        const std::vector<std::string>& args) {
+  EnsureApplication();
+  DialogRun run;
+  run.dialog = std::make_unique<CPelorixDlg>(ui, std::move(services));
+  run.dialog->m_args = args;
+  run.status = run.dialog->DoModal();
+  run.dialog->WaitForWorkers(60000);
+  return run;
+}
+
+int RunDialog(ScriptedFrontEnd& ui, JobServices services, const std::vector<std::string>& args,
+              CPelorixDlg** keep) {
+  static std::vector<std::unique_ptr<CPelorixDlg>> kept;
+  DialogRun run = RunDialogKeep(ui, std::move(services), args);
+  if (keep) {
+    *keep = run.dialog.get();
+    kept.push_back(std::move(run.dialog));
+  }
+  return run.status;
+}
+
+std::string WriteListFile(const TempDir& dir, const std::vector<std::string>& paths) {
+  std::string line;
+  for (const auto& path : paths) {
+    if (!line.empty()) line += '*';
+    line += path;
+  }
+  const std::string listFile = dir / "list.txt";
+  WriteFile(listFile, line + "\n");
+  return listFile;
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::string FixturesDir() {
+  const char* configured = std::getenv("PELORIX_FIXTURES");
+  const std::string dir = configured ? configured : PELORIX_FIXTURES_DEFAULT;
+  return std::filesystem::is_directory(dir) ? dir : "";
+}
+
+int RunCommand(const std::string& command, std::string* output) {
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return -1;
+  std::string text;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, got);
+  const int status = ::pclose(pipe);
+  if (output) *output = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,71 @@
+// Helpers shared by the test programs.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PelorixDlg.h"
+#include "ScriptedFrontEnd.h"
+
+namespace testing_support {
+
+// A fresh folder below the system's temporary folder, removed on destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return m_path; }
+  std::string str() const { return m_path.string(); }
+  std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+// Points $XDG_CONFIG_HOME at a fresh folder for the life of the object, so
+// that settings written by a test stay inside it.
+class IsolatedSettings {
+ public:
+  IsolatedSettings();
+  ~IsolatedSettings();
+  std::string configHome() const { return m_dir.str(); }
+
+ private:
+  TempDir m_dir;
+  std::string m_previous;
+  bool m_hadPrevious = false;
+};
+
+// Makes sure a QCoreApplication exists (tests need one for posted events).
+void EnsureApplication();
+
+// Runs the progress dialog on the arguments with the scripted front end
+// until it ends and its workers have finished; returns the exit status.
+int RunDialog(ScriptedFrontEnd& ui, JobServices services, const std::vector<std::string>& args,
+              CPelorixDlg** keep = nullptr);
+
+// A dialog kept for inspection after RunDialogKeep() returns.
+struct DialogRun {
+  int status = 0;
+  std::unique_ptr<CPelorixDlg> dialog;
+};
+DialogRun RunDialogKeep(ScriptedFrontEnd& ui, JobServices services,
+                        const std::vector<std::string>& args);
+
+// Writes a list file holding the paths separated by "*".
+std::string WriteListFile(const TempDir& dir, const std::vector<std::string>& paths);
+
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+
+// The folder of the shared RAR fixtures ($PELORIX_FIXTURES or the default),
+// or "" when it is absent.
+std::string FixturesDir();
+
+// Runs a command through the shell; returns its exit status and output.
+int RunCommand(const std::string& command, std::string* output = nullptr);
+
+}  // namespace testing_support
