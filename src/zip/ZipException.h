@@ -29,6 +29,7 @@ class CZipException : public std::exception {
     noAES = 223,
     aesAuthFailed = 224,
     unsupportedMethod = 230,
+    entrySkipped = 231,  // an entry passed over for the destination's safety; the run goes on
     fileError = 300,  // a file error of the platform; the description names the file
   };
 
