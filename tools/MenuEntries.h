@@ -1,0 +1,18 @@
+// The commands that the file-manager menus offer, one per verb of pelorix.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct MenuEntry {
+  std::string id;       // stable key, used in file names and action ids
+  std::string label;    // menu text
+  std::string verb;     // first argument of pelorix-menu
+  std::string tooltip;
+  bool archivesOnly;    // offered for one ZIP or RAR archive only
+};
+
+const std::vector<MenuEntry>& MenuEntries();
+
+// File-name patterns of the archives the extraction entries apply to.
+const std::vector<std::string>& ArchivePatterns();
