@@ -1,14 +1,81 @@
 #include "BriskRegistry.h"
 
-// TEMPORARY STUB: replaced by the settings store.
-struct CBriskRegistry::Store {};
-CBriskRegistry::CBriskRegistry(Mode mode) : m_mode(mode) {}
-CBriskRegistry::~CBriskRegistry() = default;
-long CBriskRegistry::Open() { return 1; }
+#include "SettingsFile.h"
+
+namespace {
+
+const char* kProfileOrganisation = "Pelorix";
+const char* kProfileApplication = "Pelorix";
+
+QString KeyIn(const std::string& section, const std::string& name) {
+  const QString value = QString::fromStdString(name);
+  return section.empty() ? value : QString::fromStdString(section) + u'/' + value;
+}
+
+}  // namespace
+
+static_assert(CBriskRegistry::kOk == kSettingsOk && CBriskRegistry::kNotFound == kSettingsNotFound &&
+              CBriskRegistry::kWrongType == kSettingsWrongType &&
+              CBriskRegistry::kFileError == kSettingsFileError);
+
+CBriskRegistry::CBriskRegistry(Mode mode) : m_mode(mode) { Open(); }
+
+CBriskRegistry::~CBriskRegistry() {
+  if (m_written) m_store->Flush();
+}
+
+long CBriskRegistry::Open() {
+  m_store.reset();
+  m_section.clear();
+  m_store = std::make_unique<SettingsFile>(m_company, m_application);
+  return m_store->OpenStatus();
+}
+
 void CBriskRegistry::SetSection(const std::string& name) { m_section = name; }
-long CBriskRegistry::StringValue(const std::string&, std::string&) { return 1; }
-long CBriskRegistry::NumberValue(const std::string&, std::int32_t&) { return 1; }
-long CBriskRegistry::DateValue(const std::string&, OleDateTime&) { return 1; }
-long CBriskRegistry::BinaryValue(const std::string&, std::vector<std::uint8_t>&) { return 1; }
-bool ReadProfileBinary(const std::string&, const std::string&, std::vector<std::uint8_t>&) { return false; }
-void WriteProfileBinary(const std::string&, const std::string&, const std::vector<std::uint8_t>&) {}
+
+long CBriskRegistry::StringValue(const std::string& name, std::string& text) {
+  const QString key = KeyIn(m_section, name);
+  if (m_mode == Read) return m_store->ReadText(key, text);
+  m_written = true;
+  return m_store->WriteText(key, text);
+}
+
+long CBriskRegistry::NumberValue(const std::string& name, std::int32_t& number) {
+  const QString key = KeyIn(m_section, name);
+  if (m_mode == Read) return m_store->ReadNumber(key, number);
+  m_written = true;
+  return m_store->WriteNumber(key, number);
+}
+
+long CBriskRegistry::DateValue(const std::string& name, OleDateTime& date) {
+  if (m_mode == Write) {
+    std::string text = date.Format();
+    return StringValue(name, text);
+  }
+  std::string text;
+  const long status = StringValue(name, text);
+  if (status != kOk) return status;
+  const auto parsed = OleDateTime::Parse(text);
+  if (!parsed) return kWrongType;
+  date = *parsed;
+  return kOk;
+}
+
+long CBriskRegistry::BinaryValue(const std::string& name, std::vector<std::uint8_t>& bytes) {
+  const QString key = KeyIn(m_section, name);
+  if (m_mode == Read) return m_store->ReadBytes(key, bytes);
+  m_written = true;
+  return m_store->WriteBytes(key, bytes);
+}
+
+bool ReadProfileBinary(const std::string& section, const std::string& name,
+                       std::vector<std::uint8_t>& bytes) {
+  const SettingsFile profile(kProfileOrganisation, kProfileApplication);
+  return profile.ReadBytes(KeyIn(section, name), bytes) == kSettingsOk;
+}
+
+void WriteProfileBinary(const std::string& section, const std::string& name,
+                        const std::vector<std::uint8_t>& bytes) {
+  SettingsFile profile(kProfileOrganisation, kProfileApplication);
+  profile.WriteBytes(KeyIn(section, name), bytes);
+}

@@ -1,7 +1,11 @@
 // Per-user settings store: values kept in an INI file below $XDG_CONFIG_HOME
-// under the company "Vendrax" and the application "Morvath". Every value
-// operation reads or writes by the object's mode and returns a status code
-// (0 for success); none throws.
+// under the company "Vendrax" and the application "Morvath", one group per
+// section. Every value operation reads or writes by the object's mode and
+// returns a status code (kOk for success, a non-zero code otherwise); none
+// throws. A read leaves its output untouched unless it succeeds, and only a
+// value of the asked type succeeds. Each write is committed to the file
+// before it returns; the destructor flushes once more when anything was
+// written.
 #pragma once
 
 #include <cstdint>
@@ -11,35 +15,42 @@
 
 #include "OleDateTime.h"
 
+class SettingsFile;
+
 class CBriskRegistry {
  public:
   enum Mode { Read, Write };
   static constexpr long kOk = 0;
+  static constexpr long kNotFound = 1;   // no value of that name
+  static constexpr long kWrongType = 2;  // a value of another type, or a text that is no date
+  static constexpr long kFileError = 3;  // the settings file cannot be created, read or written
 
+  // Opens the store, creating the file (mode 0600) when it is missing.
   explicit CBriskRegistry(Mode mode);
   virtual ~CBriskRegistry();
   CBriskRegistry(const CBriskRegistry&) = delete;
   CBriskRegistry& operator=(const CBriskRegistry&) = delete;
 
+  // Closes and reopens the store; the section becomes "" (the top level).
   long Open();
   void SetSection(const std::string& name);
   long StringValue(const std::string& name, std::string& text);
   long NumberValue(const std::string& name, std::int32_t& number);
+  // Kept as text in the form "%m/%d/%Y %H:%M:%S", whatever the locale.
   long DateValue(const std::string& name, OleDateTime& date);
   long BinaryValue(const std::string& name, std::vector<std::uint8_t>& bytes);
 
  private:
-  struct Store;
   Mode m_mode;
   std::string m_section;
-  std::unique_ptr<Store> m_store;
+  std::unique_ptr<SettingsFile> m_store;
   bool m_written = false;
   std::string m_company = "Vendrax";
   std::string m_application = "Morvath";
 };
 
-// The application profile (organisation and application "Pelorix"), which
-// holds only the progress window's placement.
+// The application profile (organisation and application "Pelorix", a file
+// of the same kind), which holds only the progress window's placement.
 bool ReadProfileBinary(const std::string& section, const std::string& name,
                        std::vector<std::uint8_t>& bytes);
 void WriteProfileBinary(const std::string& section, const std::string& name,

@@ -44,6 +44,8 @@ std::string GetExtension(const std::string& path) {
 std::string GetFolderPart(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return "";
+  // An item directly below the root lies in "/", not in "".
+  if (slash == 0) return "/";
   return path.substr(0, slash);
 }
 

@@ -8,6 +8,7 @@
 std::string NumberToText(std::int64_t number);
 bool IsFolder(const std::string& path);
 std::string GetExtension(const std::string& path);
+// The text before the last "/" ("/" for an item directly below the root).
 std::string GetFolderPart(const std::string& path);
 std::string GetNamePart(const std::string& path);
 std::string SeparatorFor(const std::string& text);

@@ -1,0 +1,55 @@
+// One per-user settings file, $XDG_CONFIG_HOME/<organisation>/<application>.ini
+// (default ~/.config), holding typed values: text, 32-bit numbers and bytes.
+// A value keeps its type: text never reads back as a number nor the other
+// way round. The folder is made private (0700) and the file is created with
+// mode 0600 before anything is written into it; writes replace the file
+// atomically under a lock, so two runs that save at once neither lose each
+// other's values nor leave a half-written file.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QSettings;
+
+enum SettingsStatus : long {
+  kSettingsOk = 0,
+  kSettingsNotFound = 1,   // no value of that name
+  kSettingsWrongType = 2,  // a value of another type
+  kSettingsFileError = 3,  // the file cannot be created, read or written
+};
+
+class SettingsFile {
+ public:
+  SettingsFile(const std::string& organisation, const std::string& application);
+  ~SettingsFile();
+  SettingsFile(const SettingsFile&) = delete;
+  SettingsFile& operator=(const SettingsFile&) = delete;
+
+  // Where the file of an organisation and application lives.
+  static std::string PathFor(const std::string& organisation, const std::string& application);
+
+  // The outcome of opening (and, when missing, creating) the file.
+  long OpenStatus() const { return m_openStatus; }
+
+  // Keys are "group/name".
+  long ReadText(const QString& key, std::string& text) const;
+  long ReadNumber(const QString& key, std::int32_t& number) const;
+  long ReadBytes(const QString& key, std::vector<std::uint8_t>& bytes) const;
+  long WriteText(const QString& key, const std::string& text);
+  long WriteNumber(const QString& key, std::int32_t number);
+  long WriteBytes(const QString& key, const std::vector<std::uint8_t>& bytes);
+
+  // Writes pending changes (every write above already does) and keeps the
+  // file private.
+  long Flush();
+
+ private:
+  std::string m_path;
+  long m_openStatus = kSettingsFileError;
+  std::unique_ptr<QSettings> m_settings;
+};
