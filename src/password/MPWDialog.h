@@ -22,3 +22,7 @@ class CMPWDialog {
 
   CPelorixDlg* m_pMainDlg;
 };
+
+// Makes `password` the saved password: m_savedPassword, and the encrypted
+// value "PWCrypto" in the settings at once. Used by the zip options too.
+void StoreSavedPassword(CPelorixDlg& dialog, const std::string& password);

@@ -30,6 +30,7 @@ void CZipArchive::Open(const std::string& path, OpenMode mode) {
   Close(afterException);
   m_path = path;
   m_mode = mode;
+  m_sourceFailure.clear();
   int error = 0;
   const int flags = (mode == zipCreate) ? (ZIP_CREATE | ZIP_TRUNCATE) : ZIP_RDONLY;
   m_archive = zip_open(path.c_str(), flags, &error);
@@ -85,11 +86,19 @@ void CZipArchive::Close(CloseMode mode) {
     m_archive = nullptr;
     zip_discard(archive);
     const int code = zip_error_code_zip(&copy);
+    const int systemError = zip_error_code_system(&copy);
     const std::string text = zip_error_strerror(&copy);
     zip_error_fini(&copy);
     if (m_callback && code == ZIP_ER_CANCELLED) {
       throw CZipException(CZipException::aborted,
                           CZipException::DescriptionFor(CZipException::aborted));
+    }
+    if (!m_sourceFailure.empty()) throw CZipException(CZipException::fileError, m_sourceFailure);
+    if (code == ZIP_ER_TMPOPEN) {
+      // The archive's folder is missing or not writable.
+      throw CZipException(CZipException::fileError,
+                          "Cannot create " + m_path + ": " +
+                              (systemError ? std::strerror(systemError) : text));
     }
     throw CZipException(CZipException::genericError, text);
   }

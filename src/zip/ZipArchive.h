@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "ZipArchiveCallback.h"
 #include "ZipException.h"
 
@@ -60,6 +62,10 @@ class CZipArchive {
   // for subfolders; symbolic links stored as link entries, not followed.
   void AddNewFiles(const std::string& folder, int level);
 
+  // Called by an entry's data source when a file cannot be opened or read
+  // while the archive is written; Close() reports this text.
+  void SetSourceFailure(const std::string& text) { m_sourceFailure = text; }
+
   // ---- Reading ------------------------------------------------------------
   std::uint64_t GetCount() const;
   CZipFileHeader GetFileInfo(std::uint64_t index) const;
@@ -74,6 +80,10 @@ class CZipArchive {
  private:
   [[noreturn]] void ThrowLibraryError() const;
   std::string EntryName(const std::string& path) const;
+  // Adds one entry for a file system object described by `info`; objects
+  // that are neither folders, files nor symbolic links are passed over.
+  void AddEntry(const std::string& path, const struct stat& info, int level);
+  void SetEntryAttributes(std::uint64_t index, const struct stat& info);
 
   zip* m_archive = nullptr;
   OpenMode m_mode = zipOpenReadOnly;
@@ -81,4 +91,5 @@ class CZipArchive {
   std::string m_password;
   std::string m_root;
   CZipActionCallback* m_callback = nullptr;
+  std::string m_sourceFailure;
 };

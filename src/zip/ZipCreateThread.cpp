@@ -1,9 +1,70 @@
 #include "ZipCreateThread.h"
 
-#include "PelorixDlg.h"
+#include <string>
 
-// TEMPORARY STUB: replaced by the zip job.
+#include "PathHelpers.h"
+#include "PelorixDlg.h"
+#include "ZipArchive.h"
+
+namespace {
+
+constexpr std::size_t kMaxDescription = 1023;
+
+// Cuts a description to the limit without splitting a UTF-8 sequence.
+std::string Limited(const std::string& text) {
+  if (text.size() <= kMaxDescription) return text;
+  std::size_t end = kMaxDescription;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+int JobLevel(const CPelorixDlg& dialog) {
+  if (dialog.m_verb != "?ZipTo?") return -1;
+  const int level = dialog.m_compressionLevel;
+  return (level >= 0 && level <= 9) ? level : -1;
+}
+
+bool CancelRequested(const CPelorixDlg& dialog) {
+  return dialog.m_cancelRequested.load(std::memory_order_relaxed) != 0;
+}
+
+// Builds the archive; throws on any failure. The archive is written to a
+// temporary file that replaces m_zipPath only when the whole job succeeded.
+void BuildArchive(CPelorixDlg& dialog, CZipArchive& archive) {
+  archive.Open(dialog.m_zipPath, CZipArchive::zipCreate);
+  if (dialog.m_passwordGiven) archive.SetPassword(dialog.m_password);
+  archive.SetRootPath(dialog.m_sourceFolder);
+  const int level = JobLevel(dialog);
+  for (const std::string& item : dialog.m_paths) {
+    if (CancelRequested(dialog)) break;
+    if (IsFolder(item)) {
+      archive.AddNewFile(item, 0);
+      archive.AddNewFiles(item, level);
+    } else {
+      archive.AddNewFile(item, level);
+    }
+  }
+  // A cancelled job leaves no new archive and any earlier file untouched.
+  archive.Close(CancelRequested(dialog) ? CZipArchive::afterException : CZipArchive::afterNormal);
+}
+
+}  // namespace
+
 unsigned ZipCreateThread(CPelorixDlg* dialog) {
+  {
+    // Declared first so that it outlives the archive that reports to it.
+    CZipArchiveCallback callback(dialog);
+    CZipArchive archive;
+    archive.SetCallback(&callback);
+    try {
+      BuildArchive(*dialog, archive);
+    } catch (const CZipException& error) {
+      dialog->m_errors.push_back("Error trying to create Zip file.\r\n" + Limited(error.m_description));
+    } catch (...) {
+      dialog->m_errors.push_back("Unknown error trying to create " + dialog->m_zipPath);
+    }
+    archive.Close(CZipArchive::afterException);
+  }
   dialog->PostMessage(UWM_JOB_END, 0);
   return 0;
 }
