@@ -1,36 +1,32 @@
 #include "FrontEndFactory.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#include "ConsoleFrontEnd.h"
+#include "LauncherEntryTaskbar.h"
 #include "PelorixDlg.h"
 
-// TEMPORARY STUB: replaced by the front ends.
 namespace {
-class StubFrontEnd : public IFrontEnd {
- public:
-  bool IsModern() const override { return false; }
-  void AttachDialog(CPelorixDlg&) override {}
-  void ShowProgressWindow(const std::optional<WindowPlacement>&) override {}
-  void SetProgressRange(int, int) override {}
-  void SetProgressPos(int) override {}
-  std::optional<WindowPlacement> CurrentPlacement() const override { return std::nullopt; }
-  void CloseProgressWindow() override {}
-  BoxAnswer MessageBox(const std::string& text, BoxIcon) override {
-    fprintf(stderr, "Pelorix: %s\n", text.c_str());
-    return BoxAnswer::No;
-  }
-  void RunZipOptions(CPelorixDlg&) override {}
-  void RunSavedPassword(CPelorixDlg& d) override { d.m_dialogCancelled = 1; }
-  void RunPasswordPrompt(CPelorixDlg& d, const std::string&) override { d.m_dialogCancelled = 1; }
-  std::string BrowseFolderModern() override { return "<CANCELLED>"; }
-  std::string BrowseFolderClassic(const std::string&) override { return ""; }
-  void OpenUrl(const std::string&) override {}
-};
+
+bool WantsConsole() {
+  const char* choice = std::getenv("PELORIX_UI");
+  if (choice && std::strcmp(choice, "console") == 0) return true;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return !(x11 && *x11) && !(wayland && *wayland);
+}
+
 }  // namespace
 
 FrontEndSetup MakeFrontEnd(int& argc, char** argv) {
   FrontEndSetup setup;
+  (void)WantsConsole;
   setup.application = std::make_unique<QCoreApplication>(argc, argv);
-  setup.ui = std::make_unique<StubFrontEnd>();
+  auto interrupt = std::make_unique<InterruptSignal>();
+  auto terminal = Terminal::ForThisProcess(interrupt->ReadFd());
+  setup.ui = std::make_unique<ConsoleFrontEnd>(std::move(interrupt), std::move(terminal));
   return setup;
 }
 
-std::unique_ptr<ITaskbar> MakeLauncherEntryTaskbar() { return nullptr; }
+std::unique_ptr<ITaskbar> MakeLauncherEntryTaskbar() { return LauncherEntryTaskbar::ForSessionBus(); }

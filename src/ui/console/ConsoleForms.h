@@ -1,0 +1,29 @@
+// The dialogs of the terminal front end as prompts. Each form asks its fields
+// in the order of the dialog, hands them to the dialog's logic, and after a
+// failed check asks again from the field that the logic puts the focus on.
+// No answer (end of input or Ctrl-C) cancels the form.
+#pragma once
+
+#include <string>
+
+#include "FrontEnd.h"
+#include "Terminal.h"
+
+class CPelorixDlg;
+
+class ConsoleForms {
+ public:
+  // Message boxes of the forms go through `ui`.
+  ConsoleForms(Terminal& terminal, IFrontEnd& ui) : m_terminal(terminal), m_ui(ui) {}
+
+  void ZipOptions(CPelorixDlg& dlg);
+  void SavedPassword(CPelorixDlg& dlg);
+  void PasswordPrompt(CPelorixDlg& dlg, const std::string& message);
+  // A typed folder; an empty answer takes `proposed`. Returns `ifNoAnswer`
+  // at the end of input or after Ctrl-C.
+  std::string Folder(const std::string& proposed, const std::string& ifNoAnswer);
+
+ private:
+  Terminal& m_terminal;
+  IFrontEnd& m_ui;
+};

@@ -1,0 +1,100 @@
+#include "ConsoleFrontEnd.h"
+
+#include <algorithm>
+
+#include "ConsoleForms.h"
+#include "ConsoleText.h"
+#include "PelorixDlg.h"
+
+ConsoleFrontEnd::ConsoleFrontEnd(std::unique_ptr<InterruptSignal> interrupt,
+                                 std::unique_ptr<Terminal> terminal)
+    : m_interrupt(std::move(interrupt)),
+      m_terminal(std::move(terminal)),
+      m_liveProgress(m_terminal->OutputIsTerminal()) {}
+
+ConsoleFrontEnd::~ConsoleFrontEnd() = default;
+
+void ConsoleFrontEnd::AttachDialog(CPelorixDlg& dlg) {
+  if (!m_interrupt || m_interrupt->ReadFd() < 0) return;
+  m_interruptNotifier = std::make_unique<QSocketNotifier>(m_interrupt->ReadFd(), QSocketNotifier::Read);
+  QObject::connect(m_interruptNotifier.get(), &QSocketNotifier::activated, [this, &dlg] {
+    m_interrupt->Drain();
+    dlg.OnCancel();
+  });
+}
+
+void ConsoleFrontEnd::ShowProgressWindow(const std::optional<WindowPlacement>&) { m_windowShown = true; }
+
+void ConsoleFrontEnd::SetProgressRange(int low, int high) {
+  m_low = low;
+  m_high = high;
+}
+
+void ConsoleFrontEnd::SetProgressPos(int pos) {
+  m_pos = pos;
+  DrawProgressLine();
+}
+
+void ConsoleFrontEnd::DrawProgressLine() {
+  if (!m_liveProgress || !m_windowShown || m_high <= m_low) return;
+  const int percent = (std::clamp(m_pos, m_low, m_high) - m_low) * 100 / (m_high - m_low);
+  if (m_lineOnScreen && percent == m_drawnPercent) return;
+  m_terminal->Write("\r" + ProgressLine(percent));
+  m_lineOnScreen = true;
+  m_drawnPercent = percent;
+}
+
+void ConsoleFrontEnd::ClearProgressLine() {
+  if (!m_lineOnScreen) return;
+  m_terminal->Write("\r" + std::string(ProgressLine(0).size(), ' ') + "\r");
+  m_lineOnScreen = false;
+}
+
+void ConsoleFrontEnd::CloseProgressWindow() {
+  // A finished bar stays on the screen as the last word of the job.
+  if (m_lineOnScreen) m_terminal->Write("\n");
+  m_lineOnScreen = false;
+  m_windowShown = false;
+}
+
+BoxAnswer ConsoleFrontEnd::MessageBox(const std::string& text, BoxIcon icon) {
+  ClearProgressLine();
+  const std::string line = "Pelorix: " + ConsoleBoxText(text);
+  if (icon != BoxIcon::Question) {
+    m_terminal->Write(line + "\n");
+    return BoxAnswer::Ok;
+  }
+  const auto answer = m_terminal->Ask(line + " (y/N) ");
+  return answer && IsYes(*answer) ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+void ConsoleFrontEnd::RunZipOptions(CPelorixDlg& dlg) {
+  ClearProgressLine();
+  ConsoleForms(*m_terminal, *this).ZipOptions(dlg);
+}
+
+void ConsoleFrontEnd::RunSavedPassword(CPelorixDlg& dlg) {
+  ClearProgressLine();
+  ConsoleForms(*m_terminal, *this).SavedPassword(dlg);
+}
+
+void ConsoleFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) {
+  ClearProgressLine();
+  ConsoleForms(*m_terminal, *this).PasswordPrompt(dlg, message);
+}
+
+std::string ConsoleFrontEnd::BrowseFolderModern() {
+  ClearProgressLine();
+  return ConsoleForms(*m_terminal, *this).Folder("", "<CANCELLED>");
+}
+
+std::string ConsoleFrontEnd::BrowseFolderClassic(const std::string& lastDir) {
+  ClearProgressLine();
+  return ConsoleForms(*m_terminal, *this).Folder(lastDir, "");
+}
+
+void ConsoleFrontEnd::OpenUrl(const std::string& url) {
+  // No browser to hand it to: the address is shown for the user to open.
+  ClearProgressLine();
+  m_terminal->Write("Pelorix: " + url + "\n");
+}

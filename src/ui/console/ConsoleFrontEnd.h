@@ -1,0 +1,51 @@
+// The terminal front end: a one-line progress bar on stderr (only when stderr
+// is a terminal), every message box printed as "Pelorix: " and its text, and
+// the dialogs as prompts. Ctrl-C cancels like Escape.
+#pragma once
+
+#include <QSocketNotifier>
+
+#include <memory>
+
+#include "FrontEnd.h"
+#include "InterruptSignal.h"
+#include "Terminal.h"
+
+class ConsoleFrontEnd : public IFrontEnd {
+ public:
+  // `interrupt` may be null: then Ctrl-C keeps its default meaning.
+  ConsoleFrontEnd(std::unique_ptr<InterruptSignal> interrupt, std::unique_ptr<Terminal> terminal);
+  ~ConsoleFrontEnd() override;
+
+  bool IsModern() const override { return false; }
+  void AttachDialog(CPelorixDlg& dlg) override;
+  void ShowProgressWindow(const std::optional<WindowPlacement>& placement) override;
+  void SetProgressRange(int low, int high) override;
+  void SetProgressPos(int pos) override;
+  // A terminal has no window placement to keep.
+  std::optional<WindowPlacement> CurrentPlacement() const override { return std::nullopt; }
+  void CloseProgressWindow() override;
+  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
+  void RunZipOptions(CPelorixDlg& dlg) override;
+  void RunSavedPassword(CPelorixDlg& dlg) override;
+  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) override;
+  std::string BrowseFolderModern() override;
+  std::string BrowseFolderClassic(const std::string& lastDir) override;
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  void DrawProgressLine();
+  // Takes the progress line off the screen before other output.
+  void ClearProgressLine();
+
+  std::unique_ptr<InterruptSignal> m_interrupt;
+  std::unique_ptr<Terminal> m_terminal;
+  std::unique_ptr<QSocketNotifier> m_interruptNotifier;
+  bool m_liveProgress;
+  bool m_windowShown = false;
+  bool m_lineOnScreen = false;
+  int m_low = 0;
+  int m_high = 100;
+  int m_pos = 0;
+  int m_drawnPercent = -1;
+};

@@ -1,0 +1,49 @@
+#include "InterruptSignal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace {
+
+std::atomic<int> g_writeFd{-1};
+
+extern "C" void OnInterrupt(int) {
+  const int savedErrno = errno;
+  const int fd = g_writeFd.load();
+  if (fd >= 0) {
+    const char mark = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(fd, &mark, 1);
+  }
+  errno = savedErrno;
+}
+
+}  // namespace
+
+InterruptSignal::InterruptSignal() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  m_read = ends[0];
+  m_write = ends[1];
+  g_writeFd = m_write;
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  m_installed = ::sigaction(SIGINT, &action, &m_previous) == 0;
+}
+
+InterruptSignal::~InterruptSignal() {
+  if (m_installed) ::sigaction(SIGINT, &m_previous, nullptr);
+  g_writeFd = -1;
+  if (m_read >= 0) ::close(m_read);
+  if (m_write >= 0) ::close(m_write);
+}
+
+void InterruptSignal::Drain() {
+  char drained[64];
+  while (m_read >= 0 && ::read(m_read, drained, sizeof drained) > 0) {
+  }
+}
