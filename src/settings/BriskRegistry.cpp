@@ -25,6 +25,7 @@ CBriskRegistry::~CBriskRegistry() {
 }
 
 long CBriskRegistry::Open() {
+  if (m_store && m_written) m_store->Flush();
   m_store.reset();
   m_section.clear();
   m_store = std::make_unique<SettingsFile>(m_company, m_application);
@@ -78,4 +79,5 @@ void WriteProfileBinary(const std::string& section, const std::string& name,
                         const std::vector<std::uint8_t>& bytes) {
   SettingsFile profile(kProfileOrganisation, kProfileApplication);
   profile.WriteBytes(KeyIn(section, name), bytes);
+  profile.Flush();
 }

@@ -3,9 +3,8 @@
 // section. Every value operation reads or writes by the object's mode and
 // returns a status code (kOk for success, a non-zero code otherwise); none
 // throws. A read leaves its output untouched unless it succeeds, and only a
-// value of the asked type succeeds. Each write is committed to the file
-// before it returns; the destructor flushes once more when anything was
-// written.
+// value of the asked type succeeds. Writes are committed to the file together
+// when the object is destroyed (or reopened).
 #pragma once
 
 #include <cstdint>

@@ -117,20 +117,20 @@ long SettingsFile::ReadBytes(const QString& key, std::vector<std::uint8_t>& byte
 long SettingsFile::WriteText(const QString& key, const std::string& text) {
   if (!m_settings) return kSettingsFileError;
   m_settings->setValue(key, kTextTag + QString::fromStdString(text));
-  return Flush();
+  return StatusOf(*m_settings);
 }
 
 long SettingsFile::WriteNumber(const QString& key, std::int32_t number) {
   if (!m_settings) return kSettingsFileError;
   m_settings->setValue(key, kNumberTag + QString::number(number));
-  return Flush();
+  return StatusOf(*m_settings);
 }
 
 long SettingsFile::WriteBytes(const QString& key, const std::vector<std::uint8_t>& bytes) {
   if (!m_settings) return kSettingsFileError;
   m_settings->setValue(
       key, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-  return Flush();
+  return StatusOf(*m_settings);
 }
 
 long SettingsFile::Flush() {

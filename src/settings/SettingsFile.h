@@ -44,8 +44,8 @@ class SettingsFile {
   long WriteNumber(const QString& key, std::int32_t number);
   long WriteBytes(const QString& key, const std::vector<std::uint8_t>& bytes);
 
-  // Writes pending changes (every write above already does) and keeps the
-  // file private.
+  // Writes are kept until Flush, which commits them all at once and keeps
+  // the file private.
   long Flush();
 
  private:
