@@ -1,5 +1,16 @@
 #include "PasswordDialog.h"
 
-// TEMPORARY STUB: replaced by the password prompt logic.
-bool CPasswordDialog::OnOK(const std::string&, IDialogHost&) { return true; }
-void CPasswordDialog::OnCancel() {}
+#include "PelorixDlg.h"
+
+bool CPasswordDialog::OnOK(const std::string& password, IDialogHost& host) {
+  if (password.empty()) {
+    host.MessageBox("Type a password", BoxIcon::Error);
+    host.FocusField(kPasswordField, false);
+    return false;
+  }
+  m_pMainDlg->m_passwordGiven = 1;
+  m_pMainDlg->m_password = password;
+  return true;
+}
+
+void CPasswordDialog::OnCancel() { m_pMainDlg->m_dialogCancelled = 1; }

@@ -1,9 +1,84 @@
 #include "ZipExtractThread.h"
 
-#include "PelorixDlg.h"
+#include <memory>
 
-// TEMPORARY STUB: replaced by the extract job.
+#include "PelorixDlg.h"
+#include "ZipArchive.h"
+
+namespace {
+
+constexpr std::size_t kMaxErrorText = 1023;
+
+// Cuts a text to the longest length allowed, never inside a UTF-8 sequence.
+std::string CutErrorText(std::string text) {
+  if (text.size() <= kMaxErrorText) return text;
+  std::size_t end = kMaxErrorText;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
+}  // namespace
+
 unsigned ZipExtractThread(CPelorixDlg* dialog) {
-  dialog->PostMessage(UWM_JOB_END, 0);
+  dialog->m_totalBytes = 0;
+  dialog->m_doneBytes = 0;
+  CZipArchive archive;
+  auto callback = std::make_unique<CZipArchiveCallback>(dialog);
+  archive.SetCallback(callback.get());
+  const std::string archivePath = dialog->m_paths.empty() ? std::string() : dialog->m_paths.front();
+  // Texts of entries passed over are dropped again when the run ends in the
+  // password prompt, since the next run meets the same entries.
+  const std::size_t errorsBefore = dialog->m_errors.size();
+  bool wrongPassword = false;
+
+  try {
+    archive.Open(archivePath, CZipArchive::zipOpenReadOnly);
+    const std::uint64_t count = archive.GetCount();
+    for (std::uint64_t index = 0; index < count; ++index) {
+      if (dialog->m_cancelRequested) return 0;  // the dialog is already closing
+      const CZipFileHeader header = archive.GetFileInfo(index);
+      if (!header.isDirectory) dialog->m_totalBytes += static_cast<std::int64_t>(header.uncompressedSize);
+    }
+
+    if (dialog->m_passwordGiven == 1) {
+      archive.SetPassword(dialog->m_password);
+    } else if (!dialog->m_savedPassword.empty()) {
+      archive.SetPassword(dialog->m_savedPassword);
+    }
+
+    for (std::uint64_t index = 0; index < count && !dialog->m_cancelRequested; ++index) {
+      if (archive.GetFileInfo(index).isDirectory) continue;
+      try {
+        if (dialog->m_testOnly == 1) {
+          archive.TestFile(index);
+        } else {
+          archive.ExtractFile(index, dialog->m_destination);
+        }
+      } catch (const CZipException& error) {
+        if (error.m_iCause != CZipException::entrySkipped) throw;
+        dialog->m_errors.push_back(CutErrorText(error.m_description));
+      }
+    }
+    archive.Close(CZipArchive::afterNormal);
+  } catch (const CZipException& error) {
+    if (error.m_iCause == CZipException::badPassword) {
+      wrongPassword = true;
+    } else {
+      dialog->m_errors.push_back(CutErrorText(error.m_description));
+    }
+    archive.Close(CZipArchive::afterException);
+  } catch (...) {
+    dialog->m_errors.push_back("Unknown error trying to process " + archivePath);
+    archive.Close(CZipArchive::afterException);
+  }
+
+  callback.reset();
+  if (wrongPassword) {
+    dialog->m_errors.resize(errorsBefore);
+    dialog->PostMessage(UWM_ASK_PASSWORD, 0, 0);
+  } else {
+    dialog->PostMessage(UWM_JOB_END, 0, 0);
+  }
   return 0;
 }

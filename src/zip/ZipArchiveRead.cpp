@@ -1,7 +1,364 @@
+// The reading side of the ZIP layer: entry count and information from the
+// central directory, and testing or extracting one entry in 64 KiB blocks.
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "EntryPath.h"
+#include "FileErrorText.h"
+#include "SafeOutput.h"
+#include "WinZipAes.h"
 #include "ZipArchive.h"
 
-// TEMPORARY STUB: replaced by the extract job.
-std::uint64_t CZipArchive::GetCount() const { return 0; }
-CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t) const { return {}; }
-void CZipArchive::TestFile(std::uint64_t) {}
-void CZipArchive::ExtractFile(std::uint64_t, const std::string&) {}
+namespace {
+
+constexpr std::size_t kBlockSize = 65536;
+constexpr zip_uint16_t kExtendedTimestampField = 0x5455;
+constexpr zip_uint16_t kNtfsField = 0x000a;
+constexpr zip_uint32_t kDosDirectory = 0x10;
+constexpr zip_uint32_t kDosReadOnly = 0x01;
+// A link's data is its target; anything longer than a path can be is damage.
+constexpr std::size_t kMaxLinkTarget = 4096;
+
+enum class Host { unixLike, dosLike, unknown };
+
+Host HostOf(zip_uint8_t opsys) {
+  switch (opsys) {
+    case ZIP_OPSYS_UNIX:
+    case ZIP_OPSYS_OS_X:
+      return Host::unixLike;
+    case ZIP_OPSYS_DOS:
+    case ZIP_OPSYS_OS_2:
+    case ZIP_OPSYS_WINDOWS_NTFS:
+    case ZIP_OPSYS_VFAT:
+      return Host::dosLike;
+    default:
+      return Host::unknown;
+  }
+}
+
+std::uint32_t ReadLittleEndian(const zip_uint8_t* data, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | data[i];
+  return value;
+}
+
+// The modification time of the extra fields that keep it exactly (in UTC):
+// the extended timestamp of Unix tools, then the NTFS times of Windows tools.
+bool ExactModificationTime(zip* archive, zip_uint64_t index, std::int64_t& time) {
+  zip_uint16_t length = 0;
+  const zip_uint8_t* data = zip_file_extra_field_get_by_id(archive, index, kExtendedTimestampField,
+                                                           0, &length, ZIP_FL_CENTRAL);
+  if (data && length >= 5 && (data[0] & 1)) {
+    time = static_cast<std::int32_t>(ReadLittleEndian(data + 1, 4));
+    return true;
+  }
+  data = zip_file_extra_field_get_by_id(archive, index, kNtfsField, 0, &length, ZIP_FL_CENTRAL);
+  // Four reserved bytes, then tagged blocks; tag 1 holds three FILETIMEs.
+  for (zip_uint16_t at = 4; data && at + 4 <= length;) {
+    const std::uint32_t tag = ReadLittleEndian(data + at, 2);
+    const std::uint32_t size = ReadLittleEndian(data + at + 2, 2);
+    if (tag == 1 && size >= 8 && at + 4 + 8 <= length) {
+      const std::uint64_t low = ReadLittleEndian(data + at + 4, 4);
+      const std::uint64_t high = ReadLittleEndian(data + at + 8, 4);
+      constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
+      time = static_cast<std::int64_t>(((high << 32) | low) / 10000000) - kSecondsFrom1601To1970;
+      return true;
+    }
+    at = static_cast<zip_uint16_t>(at + 4 + size);
+  }
+  return false;
+}
+
+std::string MethodName(std::uint16_t method) {
+  switch (method) {
+    case ZIP_CM_SHRINK: return "shrink";
+    case ZIP_CM_REDUCE_1:
+    case ZIP_CM_REDUCE_2:
+    case ZIP_CM_REDUCE_3:
+    case ZIP_CM_REDUCE_4: return "reduce";
+    case ZIP_CM_IMPLODE: return "implode";
+    case ZIP_CM_DEFLATE64: return "deflate64";
+    case ZIP_CM_PKWARE_IMPLODE: return "PKWARE implode";
+    case ZIP_CM_LZMA: return "LZMA";
+    case ZIP_CM_TERSE: return "IBM TERSE";
+    case ZIP_CM_LZ77: return "IBM LZ77";
+    case ZIP_CM_LZMA2: return "LZMA2";
+    case ZIP_CM_XZ: return "XZ";
+    case ZIP_CM_JPEG: return "JPEG";
+    case ZIP_CM_WAVPACK: return "WavPack";
+    case ZIP_CM_PPMD: return "PPMd";
+    case 93: return "Zstandard";
+    default: return "method " + std::to_string(method);
+  }
+}
+
+[[noreturn]] void ThrowCause(int cause) {
+  throw CZipException(cause, CZipException::DescriptionFor(cause));
+}
+
+// Turns a libzip error met while opening or reading an entry into the
+// layer's error.
+[[noreturn]] void ThrowEntryError(const zip_error_t* error, const CZipFileHeader& header,
+                                  const std::string& archivePath) {
+  const int code = zip_error_code_zip(error);
+  switch (code) {
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+      ThrowCause(CZipException::badPassword);
+    case ZIP_ER_COMPNOTSUPP:
+      throw CZipException(CZipException::unsupportedMethod,
+                          "Cannot decompress " + header.name + ": its compression method, " +
+                              MethodName(header.method) + " (" + std::to_string(header.method) +
+                              "), is not supported.");
+    case ZIP_ER_ENCRNOTSUPP:
+      throw CZipException(CZipException::unsupportedMethod,
+                          "Cannot decrypt " + header.name + ": its encryption method (" +
+                              std::to_string(header.encryption) + ") is not supported.");
+    case ZIP_ER_COMPRESSED_DATA:
+    case ZIP_ER_ZLIB:
+      throw CZipException(CZipException::genericError, header.method == ZIP_CM_BZIP2
+                                                           ? "Bzip2 library error (data error)."
+                                                           : "Zlib library error (data error).");
+    case ZIP_ER_CRC:
+      ThrowCause(CZipException::badCrc);
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF:
+      ThrowCause(CZipException::badZipFile);
+    case ZIP_ER_MEMORY:
+      ThrowCause(CZipException::noMemory);
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_OPEN:
+      throw CZipException(CZipException::fileError,
+                          FileErrorText(archivePath, zip_error_code_system(error)));
+    default: {
+      zip_error_t copy;
+      zip_error_init_with_code(&copy, code);
+      const std::string text = zip_error_strerror(&copy);
+      zip_error_fini(&copy);
+      throw CZipException(CZipException::genericError, text);
+    }
+  }
+}
+
+// One entry's data, read, decrypted and decompressed in blocks.
+class EntryReader {
+ public:
+  EntryReader(zip* archive, zip_uint64_t index, const CZipFileHeader& header,
+              const CZipArchive& owner)
+      : m_archive(archive),
+        m_index(index),
+        m_header(header),
+        m_archivePath(owner.Path()),
+        m_password(owner.Password()),
+        m_callback(owner.Callback()) {
+    m_file = zip_fopen_index(archive, index, 0);
+    if (!m_file) {
+      zip_error_t error;
+      zip_error_init(&error);
+      zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)),
+                    zip_error_code_system(zip_get_error(archive)));
+      zip_error_clear(archive);
+      ThrowEntryError(&error, m_header, m_archivePath);
+    }
+  }
+  ~EntryReader() { zip_fclose(m_file); }
+  EntryReader(const EntryReader&) = delete;
+  EntryReader& operator=(const EntryReader&) = delete;
+
+  // Hands every block to `sink` and its size to the progress callback.
+  // Answers false when the data are complete but fail their CRC check; every
+  // other failure throws.
+  bool ReadAll(const std::function<void(const char*, std::size_t)>& sink) {
+    const auto buffer = std::make_unique<char[]>(kBlockSize);
+    std::uint64_t total = 0;
+    while (true) {
+      const zip_int64_t got = zip_fread(m_file, buffer.get(), kBlockSize);
+      if (got == 0) break;
+      if (got < 0) {
+        const zip_error_t* error = zip_file_get_error(m_file);
+        if (zip_error_code_zip(error) != ZIP_ER_CRC) ThrowEntryError(error, m_header, m_archivePath);
+        if (KeyBits() != 0) {
+          // libzip reports a failed authentication code as a CRC error, and
+          // compares the CRC of AE-2 entries, which store 0 instead.
+          if (!Authenticates()) ThrowCause(CZipException::aesAuthFailed);
+          if (m_header.crc == 0) break;
+        }
+        // Data that end early are damage, whatever their CRC.
+        if (total != m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+        return false;
+      }
+      total += static_cast<std::uint64_t>(got);
+      if (total > m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+      sink(buffer.get(), static_cast<std::size_t>(got));
+      if (m_callback && !m_callback->Callback(static_cast<std::uint64_t>(got))) {
+        ThrowCause(CZipException::aborted);
+      }
+    }
+    if (total != m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+    return true;
+  }
+
+ private:
+  int KeyBits() const {
+    switch (m_header.encryption) {
+      case ZIP_EM_AES_128: return 128;
+      case ZIP_EM_AES_192: return 192;
+      case ZIP_EM_AES_256: return 256;
+      default: return 0;
+    }
+  }
+
+  // Checks the WinZip AES authentication code over the entry's raw data.
+  bool Authenticates() const {
+    zip_file_t* raw = zip_fopen_index(m_archive, m_index, ZIP_FL_ENCRYPTED);
+    if (!raw) {
+      zip_error_clear(m_archive);
+      return false;
+    }
+    const bool authentic = WinZipAesAuthenticates(
+        m_password, KeyBits(), m_header.compressedSize,
+        [raw](std::uint8_t* buffer, std::size_t size) -> std::size_t {
+          const zip_int64_t got = zip_fread(raw, buffer, size);
+          return got > 0 ? static_cast<std::size_t>(got) : 0;
+        });
+    zip_fclose(raw);
+    return authentic;
+  }
+
+  zip* m_archive;
+  zip_uint64_t m_index;
+  const CZipFileHeader& m_header;
+  const std::string& m_archivePath;
+  const std::string& m_password;
+  CZipActionCallback* m_callback;
+  zip_file_t* m_file = nullptr;
+};
+
+[[noreturn]] void ThrowPassedOver(const std::string& text) {
+  throw CZipException(CZipException::entrySkipped, text);
+}
+
+// Maps a failure of the safe output onto the layer's errors.
+[[noreturn]] void ThrowOutputError(const SafeOutputError& error, const std::string& entryName) {
+  switch (error.kind) {
+    case SafeOutputError::pathBlocked:
+      ThrowPassedOver("Passed over " + entryName + ": a file or a symbolic link stands in its path.");
+    case SafeOutputError::targetNotReplaced:
+      throw CZipException(CZipException::notRemoved,
+                          CZipException::DescriptionFor(CZipException::notRemoved) + " (" +
+                              std::strerror(error.systemError) + ").");
+    case SafeOutputError::fileError:
+      break;
+  }
+  throw CZipException(CZipException::fileError, error.what());
+}
+
+}  // namespace
+
+std::uint64_t CZipArchive::GetCount() const {
+  if (!m_archive) return 0;
+  const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+  return count < 0 ? 0 : static_cast<std::uint64_t>(count);
+}
+
+CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  // Names without the UTF-8 flag are taken as UTF-8 when they are valid
+  // UTF-8 (as Unix tools write them), else as the IBM PC code page.
+  if (!m_archive || zip_stat_index(m_archive, index, ZIP_FL_ENC_GUESS, &stat) != 0) {
+    ThrowLibraryError();
+  }
+  CZipFileHeader header;
+  header.name = stat.name ? stat.name : "";
+  header.uncompressedSize = stat.size;
+  header.compressedSize = stat.comp_size;
+  header.crc = stat.crc;
+  header.method = stat.comp_method;
+  header.encryption = stat.encryption_method;
+  if (!ExactModificationTime(m_archive, index, header.modificationTime)) {
+    header.modificationTime = stat.mtime;
+  }
+
+  zip_uint8_t opsys = ZIP_OPSYS_DOS;
+  zip_uint32_t attributes = 0;
+  zip_file_get_external_attributes(m_archive, index, 0, &opsys, &attributes);
+  const Host host = HostOf(opsys);
+  const mode_t unixMode = attributes >> 16;
+  if (host == Host::unixLike && unixMode != 0) {
+    header.unixMode = unixMode;
+    header.isDirectory = S_ISDIR(unixMode);
+    header.isSymlink = S_ISLNK(unixMode);
+  } else if (host != Host::unknown) {
+    header.isDirectory = (attributes & kDosDirectory) != 0;
+  }
+  const bool folderName =
+      !header.name.empty() && (header.name.back() == '/' || header.name.back() == '\\');
+  if (folderName && (stat.comp_size == 0 || host == Host::unknown)) header.isDirectory = true;
+  return header;
+}
+
+void CZipArchive::TestFile(std::uint64_t index) {
+  const CZipFileHeader header = GetFileInfo(index);
+  if (header.isDirectory) return;
+  EntryReader reader(m_archive, index, header, *this);
+  if (!reader.ReadAll([](const char*, std::size_t) {})) ThrowCause(CZipException::badCrc);
+}
+
+void CZipArchive::ExtractFile(std::uint64_t index, const std::string& destination) {
+  const CZipFileHeader header = GetFileInfo(index);
+  // Folders appear only as the parents of extracted files.
+  if (header.isDirectory) return;
+  const auto components = SplitStoredName(header.name);
+  if (!components) {
+    ThrowPassedOver("Passed over " + header.name +
+                    ": its path leads outside the destination folder.");
+  }
+  // Opening the entry checks the password before anything is touched.
+  EntryReader reader(m_archive, index, header, *this);
+
+  zip_uint8_t opsys = ZIP_OPSYS_DOS;
+  zip_uint32_t attributes = 0;
+  zip_file_get_external_attributes(m_archive, index, 0, &opsys, &attributes);
+  const bool readOnly = HostOf(opsys) == Host::dosLike && (attributes & kDosReadOnly);
+  const std::string& leaf = components->back();
+  try {
+    const CExtractFolder root(destination);
+    const UniqueFd folder =
+        root.OpenSubfolder(std::vector<std::string>(components->begin(), components->end() - 1));
+    const std::string displayPath = root.DisplayPath(*components);
+
+    if (header.isSymlink) {
+      std::string target;
+      const bool crcOk = reader.ReadAll([&](const char* data, std::size_t size) {
+        if (target.size() + size > kMaxLinkTarget) ThrowCause(CZipException::badZipFile);
+        target.append(data, size);
+      });
+      if (!crcOk) ThrowCause(CZipException::badCrc);
+      if (!IsLinkTargetInside(*components, target)) {
+        ThrowPassedOver("Passed over the link " + header.name + ": its target " + target +
+                        " leads outside the destination folder.");
+      }
+      CreateSymbolicLink(folder.Get(), leaf, displayPath, target, header.modificationTime);
+      return;
+    }
+
+    CPendingFile file(folder.Get(), leaf, displayPath);
+    const bool crcOk = reader.ReadAll(
+        [&file](const char* data, std::size_t size) { file.Write(data, size); });
+    const mode_t mode = ExtractedFileMode(header.unixMode, readOnly);
+    if (!crcOk) {
+      // The data stay for a new file only: an earlier file is worth more.
+      file.CommitIfAbsent(mode, header.modificationTime);
+      ThrowCause(CZipException::badCrc);
+    }
+    file.Commit(mode, header.modificationTime);
+  } catch (const SafeOutputError& error) {
+    ThrowOutputError(error, header.name);
+  }
+}

@@ -1,0 +1,18 @@
+#include "FileErrorText.h"
+
+#include <cerrno>
+#include <cstring>
+
+std::string FileErrorText(const std::string& path, int systemError) {
+  switch (systemError) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "Access to " + path + " was denied.";
+    case ENOSPC:
+    case EDQUOT:
+      return "Disk full while accessing " + path + ".";
+    default:
+      return "An error occurred while accessing " + path + ": " + std::strerror(systemError) + ".";
+  }
+}

@@ -1,0 +1,6 @@
+// The text of a failed file operation, naming the file.
+#pragma once
+
+#include <string>
+
+std::string FileErrorText(const std::string& path, int systemError);

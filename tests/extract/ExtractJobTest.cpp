@@ -1,0 +1,247 @@
+// Whole extract and test jobs on archives made by peer tools and by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ExtractTestSupport.h"
+
+using namespace extract_test;
+using testing_support::IsolatedSettings;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+namespace {
+
+constexpr const char* kTestPassed = "Test operation completed without errors";
+constexpr const char* kCrcText = "Crc is mismatched.";
+
+class ExtractJobTest : public ::testing::Test {
+ protected:
+  IsolatedSettings settings;
+  TempDir work;
+};
+
+struct PeerArchive {
+  const char* label;
+  const char* command;  // run inside the source folder; %A is the archive
+  const char* password;
+};
+
+// Runs a peer tool's command with %A replaced by the archive path.
+void Pack(const std::string& source, std::string command, const std::string& archive) {
+  command.replace(command.find("%A"), 2, Quoted(archive));
+  MustRun("cd " + Quoted(source) + " && " + command);
+}
+
+class PeerArchiveTest : public ExtractJobTest, public ::testing::WithParamInterface<PeerArchive> {};
+
+TEST_P(PeerArchiveTest, ExtractsIdenticalTreeAndTestsClean) {
+  const PeerArchive& peer = GetParam();
+  const std::string source = work / "source";
+  MakeSourceTree(source);
+  const std::string archive = work / "packed.zip";
+  Pack(source, peer.command, archive);
+
+  ScriptedFrontEnd ui;
+  if (peer.password) ui.passwordAnswers.push_back(std::string(peer.password));
+  auto run = RunVerb(ui, "?UnpackToFolder?", archive);
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
+  EXPECT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
+
+  Tree expected = Snapshot(source);
+  expected.erase("empty");  // empty folders are not created
+  EXPECT_EQ(Snapshot(work / "packed"), expected);
+  EXPECT_EQ(run.dialog->m_totalBytes, run.dialog->m_doneBytes);
+  EXPECT_GT(run.dialog->m_totalBytes, 0);
+
+  ScriptedFrontEnd tester;
+  if (peer.password) tester.passwordAnswers.push_back(std::string(peer.password));
+  RunVerb(tester, "?Test?", archive);
+  ASSERT_EQ(BoxTexts(tester), std::vector<std::string>{kTestPassed});
+  EXPECT_EQ(tester.boxes[0].icon, BoxIcon::Information);
+  EXPECT_EQ(tester.promptMessages.size(), peer.password ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, PeerArchiveTest,
+    ::testing::Values(PeerArchive{"zip", "zip -qry %A .", nullptr},
+                      PeerArchive{"zipCrypto", "zip -qry -P Secret %A .", "Secret"},
+                      PeerArchive{"sevenDeflate", "7z a -tzip -bd -y %A . >/dev/null", nullptr},
+                      PeerArchive{"sevenBzip2", "7z a -tzip -mm=BZip2 -bd -y %A . >/dev/null",
+                                  nullptr},
+                      PeerArchive{"sevenZipCrypto",
+                                  "7z a -tzip -pSecret -mem=ZipCrypto -bd -y %A . >/dev/null",
+                                  "Secret"},
+                      PeerArchive{"sevenAes256",
+                                  "7z a -tzip -pSecret -mem=AES256 -bd -y %A . >/dev/null",
+                                  "Secret"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A stored entry whose data lost one byte.
+std::string CorruptedStoredArchive(const TempDir& work) {
+  const std::string archive = work / "damaged.zip";
+  RunPython("z = zipfile.ZipFile(" + PyString(archive) + R"(, 'w')
+z.writestr('first.txt', b'first entry\n')
+z.writestr('payload.bin', bytes(range(256)) * 100)
+z.writestr('last.txt', b'last entry\n')
+z.close()
+)");
+  FlipDataByte(archive, "payload.bin", 1000);
+  return archive;
+}
+
+TEST_F(ExtractJobTest, CrcMismatchKeepsNewFileButNeverReplacesAnEarlierOne) {
+  const std::string archive = CorruptedStoredArchive(work);
+  {
+    ScriptedFrontEnd ui;
+    auto run = RunVerb(ui, "?UnpackHere?", archive);
+    EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{kCrcText});
+    EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+    EXPECT_EQ(ReadFile(work / "first.txt"), "first entry\n");
+    EXPECT_EQ(ReadFile(work / "payload.bin").size(), 25600u);  // stays as written
+    EXPECT_FALSE(std::filesystem::exists(work / "last.txt"));   // the run ended there
+  }
+  WriteFile(work / "payload.bin", "earlier");
+  {
+    ScriptedFrontEnd ui;
+    RunVerb(ui, "?UnpackHere?", archive);
+    EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{kCrcText});
+    EXPECT_EQ(ReadFile(work / "payload.bin"), "earlier");
+  }
+  ScriptedFrontEnd tester;
+  RunVerb(tester, "?Test?", archive);
+  EXPECT_EQ(BoxTexts(tester), std::vector<std::string>{kCrcText});
+}
+
+TEST_F(ExtractJobTest, DamagedDataGivesTheLibraryTexts) {
+  const std::string source = work / "source";
+  MakeSourceTree(source);
+  struct Case {
+    const char* command;
+    const char* entry;
+    long offset;
+    const char* text;
+  };
+  const Case cases[] = {
+      // An invalid block type at the start of the deflate stream.
+      {"zip -q %A readme.txt", "readme.txt", 0, "Zlib library error (data error)."},
+      {"7z a -tzip -mm=BZip2 -bd -y %A sub/numbers.txt >/dev/null", "sub/numbers.txt", 5000,
+       "Bzip2 library error (data error)."},
+      // Changed ciphertext fails the authentication code.
+      {"7z a -tzip -pSecret -mem=AES256 -bd -y %A random.bin >/dev/null", "random.bin", 5000,
+       "Mismatched authentication code in WinZip AEC decrypted data."},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string archive = work / ("damaged" + std::to_string(++number) + ".zip");
+    Pack(source, c.command, archive);
+    RunPython("path = " + PyString(archive) + "\nentry = " + PyString(c.entry) + R"(
+data = bytearray(open(path, 'rb').read())
+at = zipfile.ZipFile(path).getinfo(entry).header_offset
+name_length, extra_length = struct.unpack('<HH', data[at + 26:at + 30])
+start = at + 30 + name_length + extra_length
+if data[at + 8] == 8: data[start] = 0xFF
+else: data[start + )" + std::to_string(c.offset) + R"(] ^= 0x55
+open(path, 'wb').write(data)
+)");
+    for (const char* verb : {"?UnpackToFolder?", "?Test?"}) {
+      ScriptedFrontEnd ui;
+      ui.passwordAnswers.push_back(std::string("Secret"));
+      RunVerb(ui, verb, archive);
+      EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{c.text}) << c.command << " " << verb;
+    }
+    // Nothing of the failed entry is left behind.
+    const std::string folder = work / ("damaged" + std::to_string(number));
+    EXPECT_TRUE(Snapshot(folder).empty() || Snapshot(folder).count(c.entry) == 0) << c.command;
+  }
+}
+
+TEST_F(ExtractJobTest, NotAZipArchiveGivesTheCentralDirectoryText) {
+  WriteFile(work / "fake.zip", std::string(5000, 'x'));
+  ScriptedFrontEnd ui;
+  auto run = RunVerb(ui, "?UnpackHere?", work / "fake.zip");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text,
+            "The central directory was not found in the archive (or you were trying to open not "
+            "the last volume of a segmented archive).");
+  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_EQ(Snapshot(work.str()).size(), 1u);  // only fake.zip
+}
+
+TEST_F(ExtractJobTest, MissingArchiveNamesTheFile) {
+  ScriptedFrontEnd ui;
+  RunVerb(ui, "?Test?", work / "gone.zip");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find(work / "gone.zip"), std::string::npos) << ui.boxes[0].text;
+}
+
+TEST_F(ExtractJobTest, UndecodableMethodEndsTheRunNamingEntryAndMethod) {
+  const std::string source = work / "source";
+  MakeSourceTree(source);
+  const std::string archive = work / "d64.zip";
+  Pack(source, "7z a -tzip -mm=Deflate64 -bd -y %A readme.txt sub/numbers.txt >/dev/null",
+       archive);
+  for (const char* verb : {"?UnpackToFolder?", "?Test?"}) {
+    ScriptedFrontEnd ui;
+    auto run = RunVerb(ui, verb, archive);
+    EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+    EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{
+                                "Cannot decompress readme.txt: its compression method, "
+                                "deflate64 (9), is not supported."});
+  }
+  EXPECT_TRUE(Snapshot(work / "d64").empty());
+}
+
+TEST_F(ExtractJobTest, NamesInEveryEncodingComeOutAsUtf8) {
+  const std::string archive = work / "names.zip";
+  // Python flags non-ASCII names as UTF-8; the IBM PC code page name is
+  // written by patching an ASCII placeholder of the same length.
+  RunPython("z = zipfile.ZipFile(" + PyString(archive) + R"(, 'w')
+z.writestr('utf8-\u00e9\u65e5.txt', b'a')
+z.writestr('cp437-X.txt', b'b')
+with z.open('zip64.txt', 'w', force_zip64=True) as f: f.write(b'c')
+z.close()
+data = open()" + PyString(archive) + R"(, 'rb').read().replace(b'cp437-X', b'cp437-\x82')
+open()" + PyString(archive) + R"(, 'wb').write(data)
+)");
+  ScriptedFrontEnd ui;
+  RunVerb(ui, "?UnpackHere?", archive);
+  EXPECT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
+  EXPECT_EQ(ReadFile(work / "utf8-\u00e9\u65e5.txt"), "a");
+  EXPECT_EQ(ReadFile(work / "cp437-\u00e9.txt"), "b");
+  EXPECT_EQ(ReadFile(work / "zip64.txt"), "c");
+}
+
+TEST_F(ExtractJobTest, FolderEntriesOnlyWriteNothing) {
+  const std::string archive = work / "folders.zip";
+  RunPython("z = zipfile.ZipFile(" + PyString(archive) + R"(, 'w')
+z.writestr('top/', b'')
+z.writestr('top/inner/', b'')
+z.close()
+)");
+  ScriptedFrontEnd ui;
+  auto run = RunVerb(ui, "?UnpackHere?", archive);
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(run.dialog->m_totalBytes, 0);
+  EXPECT_EQ(Snapshot(work.str()).size(), 1u);
+
+  ScriptedFrontEnd tester;
+  RunVerb(tester, "?Test?", archive);
+  EXPECT_EQ(BoxTexts(tester), std::vector<std::string>{kTestPassed});
+}
+
+TEST_F(ExtractJobTest, OnlyTheFirstSelectedArchiveIsProcessed) {
+  for (const char* name : {"one", "two"}) {
+    RunPython("z = zipfile.ZipFile(" + PyString(work / (std::string(name) + ".zip")) +
+              ", 'w')\nz.writestr(" + PyString(std::string(name) + ".txt") +
+              ", b'x')\nz.close()");
+  }
+  const std::string list = testing_support::WriteListFile(work, {work / "one.zip", work / "two.zip"});
+  ScriptedFrontEnd ui;
+  testing_support::RunDialogKeep(ui, ExtractServices(), {"?UnpackHere?", list});
+  EXPECT_TRUE(std::filesystem::exists(work / "one.txt"));
+  EXPECT_FALSE(std::filesystem::exists(work / "two.txt"));
+}
+
+}  // namespace

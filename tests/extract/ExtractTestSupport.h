@@ -1,0 +1,62 @@
+// Helpers of the extraction tests: archives made by peer tools or by a
+// Python script, whole jobs run through the scripted front end, and
+// snapshots of folder trees.
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TestHarness.h"
+
+namespace extract_test {
+
+using testing_support::TempDir;
+
+// Single-quoted for the shell.
+std::string Quoted(const std::string& text);
+
+// A Python string literal of the text.
+std::string PyString(const std::string& text);
+
+// Runs a command that must succeed (the test fails otherwise).
+void MustRun(const std::string& command);
+
+// Runs a Python 3 script (zipfile, struct and os are imported).
+void RunPython(const std::string& script);
+
+// The services of a real extraction job.
+JobServices ExtractServices();
+
+// Runs the dialog on "verb listfile" with the archive as the only item.
+testing_support::DialogRun RunVerb(ScriptedFrontEnd& ui, const std::string& verb,
+                                   const std::string& archive);
+
+// The texts of the boxes shown, in order.
+std::vector<std::string> BoxTexts(const ScriptedFrontEnd& ui);
+
+// What a tree holds, path by path (relative, "/"-separated): the kind
+// ("file", "dir", "link"), the content or link target, the permission bits
+// and the modification time.
+struct Node {
+  std::string kind;
+  std::string content;
+  mode_t mode = 0;
+  std::time_t mtime = 0;
+  bool operator==(const Node&) const = default;
+};
+using Tree = std::map<std::string, Node>;
+Tree Snapshot(const std::string& root);
+
+// Writes the source tree that the peer-tool tests pack: text, binary and
+// empty files, non-ASCII names, a subfolder, an empty folder, a link, a
+// read-only and an executable file, all with one fixed modification time.
+void MakeSourceTree(const std::string& root);
+
+// Changes one byte of an entry's stored data (offset from the data start).
+void FlipDataByte(const std::string& archive, const std::string& entry, long offset);
+
+}  // namespace extract_test

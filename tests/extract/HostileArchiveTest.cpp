@@ -1,0 +1,221 @@
+// Archives that try to write outside the destination, through links, over
+// earlier files or with damaged data.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <set>
+
+#include "ExtractTestSupport.h"
+#include "ZipArchive.h"
+
+using namespace extract_test;
+using testing_support::IsolatedSettings;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostileArchiveTest : public ::testing::Test {
+ protected:
+  // The destination is a folder below `outside`, so that anything escaping
+  // it shows up in `outside`.
+  HostileArchiveTest() { fs::create_directory(Destination()); }
+  std::string Destination() const { return outside / "dest"; }
+  std::string Archive() const { return outside / "hostile.zip"; }
+
+  // Writes the archive from Python lines that use `z` (a ZipFile) and
+  // `link(name, target)` / `entry(name, data, mode)`.
+  void MakeArchive(const std::string& lines) const {
+    RunPython("z = zipfile.ZipFile(" + PyString(Archive()) + R"(, 'w')
+def entry(name, data, mode=0o644):
+  info = zipfile.ZipInfo(name, (2020, 1, 2, 3, 4, 6))
+  info.create_system = 3
+  info.external_attr = (0o100000 | mode) << 16
+  z.writestr(info, data)
+def link(name, target):
+  info = zipfile.ZipInfo(name, (2020, 1, 2, 3, 4, 6))
+  info.create_system = 3
+  info.external_attr = (0o120777) << 16
+  z.writestr(info, target)
+)" + lines + "\nz.close()\n");
+  }
+
+  IsolatedSettings settings;
+  TempDir outside;
+};
+
+// The names in the folder (no temporary files left behind).
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& item : fs::directory_iterator(folder)) names.insert(item.path().filename());
+  return names;
+}
+
+TEST_F(HostileArchiveTest, EscapingEntriesArePassedOverOneTextEach) {
+  MakeArchive(R"(
+entry('../evil1.txt', b'x')
+entry('a/../../evil2.txt', b'x')
+entry('/tmp/pelorix-absolute-evil.txt', b'x')
+entry('..\\evil3.txt', b'x')
+entry('C:/evil4.txt', b'x')
+link('up', '../evil5.txt')
+link('absolute', '/etc/passwd')
+link('sneaky', 'sub/../../evil6.txt')
+entry('good.txt', b'good')
+link('sub/ok', '../good.txt')
+link('here', 'good.txt')
+entry('special.sh', b'#!/bin/sh\n', 0o6755)
+entry('dup.txt', b'first')
+entry('dup.txt', b'second')
+)");
+  ScriptedFrontEnd ui;
+  ui.classicFolderAnswers.push_back(Destination());
+  auto run = RunVerb(ui, "?UnpackTo?", Archive());
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  const std::string text = ui.boxes[0].text;
+  for (const char* name :
+       {"../evil1.txt", "a/../../evil2.txt", "/tmp/pelorix-absolute-evil.txt", "..\\evil3.txt",
+        "C:/evil4.txt", "up", "absolute", "sneaky"}) {
+    const bool named = text.find(std::string("Passed over ") + name + ":") != std::string::npos ||
+                       text.find(std::string("Passed over the link ") + name + ":") !=
+                           std::string::npos;
+    EXPECT_TRUE(named) << name << " in\n" << text;
+  }
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7) << text;  // eight texts
+
+  EXPECT_EQ(Names(outside.str()), (std::set<std::string>{"dest", "hostile.zip"}));
+  EXPECT_FALSE(fs::exists("/tmp/pelorix-absolute-evil.txt"));
+  EXPECT_EQ(Names(Destination()),
+            (std::set<std::string>{"good.txt", "sub", "here", "special.sh", "dup.txt"}));
+  EXPECT_EQ(ReadFile(Destination() + "/sub/ok"), "good");
+  EXPECT_EQ(fs::read_symlink(Destination() + "/here"), "good.txt");
+  EXPECT_EQ(ReadFile(Destination() + "/dup.txt"), "second");
+  struct stat info {};
+  ASSERT_EQ(::stat((Destination() + "/special.sh").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0755u);  // no set-user-id or set-group-id
+}
+
+TEST_F(HostileArchiveTest, ExistingAndExtractedLinksOnThePathAreNotFollowed) {
+  fs::create_directory(outside / "elsewhere");
+  fs::create_directory_symlink(outside / "elsewhere", Destination() + "/existing");
+  MakeArchive(R"(
+entry('existing/planted.txt', b'x')
+link('self', '.')
+entry('self/planted.txt', b'x')
+link('escape', 'self/..')
+entry('file', b'plain')
+entry('file/below.txt', b'x')
+entry('kept.txt', b'kept')
+)");
+  ScriptedFrontEnd ui;
+  ui.classicFolderAnswers.push_back(Destination());
+  RunVerb(ui, "?UnpackTo?", Archive());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  const std::string text = ui.boxes[0].text;
+  for (const char* name : {"existing/planted.txt", "self/planted.txt", "escape", "file/below.txt"}) {
+    EXPECT_NE(text.find(name), std::string::npos) << name << " in\n" << text;
+  }
+  EXPECT_TRUE(fs::is_empty(outside / "elsewhere"));
+  EXPECT_FALSE(fs::exists(Destination() + "/planted.txt"));
+  EXPECT_EQ(ReadFile(Destination() + "/kept.txt"), "kept");
+  EXPECT_EQ(ReadFile(Destination() + "/file"), "plain");
+}
+
+TEST_F(HostileArchiveTest, TruncatedEntryLeavesNoFileAndKeepsTheEarlierOne) {
+  MakeArchive(R"(
+entry('whole.txt', b'complete')
+entry('cut.txt', '\n'.join(str(i) for i in range(40000)).encode())
+)");
+  // Shrink the entry's compressed size in both headers: its data end early.
+  RunPython("path = " + PyString(Archive()) + R"(
+data = bytearray(open(path, 'rb').read())
+info = zipfile.ZipFile(path).getinfo('cut.txt')
+data[info.header_offset + 18:info.header_offset + 22] = struct.pack('<I', 1000)
+at = data.find(b'PK\x01\x02')
+while at >= 0:
+  length = struct.unpack('<H', data[at + 28:at + 30])[0]
+  if data[at + 46:at + 46 + length] == b'cut.txt': data[at + 20:at + 24] = struct.pack('<I', 1000)
+  at = data.find(b'PK\x01\x02', at + 4)
+open(path, 'wb').write(data)
+)");
+  for (const bool earlier : {false, true}) {
+    if (earlier) WriteFile(Destination() + "/cut.txt", "earlier");
+    ScriptedFrontEnd ui;
+    ui.classicFolderAnswers.push_back(Destination());
+    RunVerb(ui, "?UnpackTo?", Archive());
+    EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"Damaged or not a zip file."});
+    EXPECT_EQ(ReadFile(Destination() + "/whole.txt"), "complete");
+    if (earlier) {
+      EXPECT_EQ(ReadFile(Destination() + "/cut.txt"), "earlier");
+      EXPECT_EQ(Names(Destination()), (std::set<std::string>{"whole.txt", "cut.txt"}));
+    } else {
+      EXPECT_EQ(Names(Destination()), std::set<std::string>{"whole.txt"});
+    }
+  }
+}
+
+TEST_F(HostileArchiveTest, ReadOnlyEarlierFileIsReplaced) {
+  MakeArchive("entry('locked.txt', b'new data', 0o444)");
+  WriteFile(Destination() + "/locked.txt", "old");
+  fs::permissions(Destination() + "/locked.txt", fs::perms::owner_read);
+  ScriptedFrontEnd ui;
+  ui.classicFolderAnswers.push_back(Destination());
+  RunVerb(ui, "?UnpackTo?", Archive());
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(ReadFile(Destination() + "/locked.txt"), "new data");
+  struct stat info {};
+  ASSERT_EQ(::stat((Destination() + "/locked.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0444u);
+  // Without an exact time field the entry's local DOS time is used.
+  std::tm local{};
+  local.tm_year = 2020 - 1900;
+  local.tm_mon = 0;
+  local.tm_mday = 2;
+  local.tm_hour = 3;
+  local.tm_min = 4;
+  local.tm_sec = 6;
+  local.tm_isdst = -1;
+  EXPECT_EQ(info.st_mtime, std::mktime(&local));
+}
+
+// Answers "go on" for the first blocks, then "stop", as a cancel does.
+class StopAfterBlocks : public CZipActionCallback {
+ public:
+  explicit StopAfterBlocks(int blocks) : m_left(blocks) {}
+  bool Callback(std::uint64_t) override { return m_left-- > 0; }
+
+ private:
+  int m_left;
+};
+
+TEST_F(HostileArchiveTest, CancelDuringAnEntryLeavesNoPartialFileAndKeepsTheEarlierOne) {
+  MakeArchive("entry('big.bin', os.urandom(20 * 65536))");
+  for (const bool earlier : {false, true}) {
+    if (earlier) WriteFile(Destination() + "/big.bin", "earlier");
+    CZipArchive archive;
+    StopAfterBlocks callback(5);
+    archive.SetCallback(&callback);
+    archive.Open(Archive(), CZipArchive::zipOpenReadOnly);
+    try {
+      archive.ExtractFile(0, Destination());
+      ADD_FAILURE() << "the extraction was not stopped";
+    } catch (const CZipException& error) {
+      EXPECT_EQ(error.m_iCause, CZipException::aborted);
+      EXPECT_STREQ(error.what(), "Action aborted.");
+    }
+    archive.Close(CZipArchive::afterException);
+    if (earlier) {
+      EXPECT_EQ(Names(Destination()), std::set<std::string>{"big.bin"});
+      EXPECT_EQ(ReadFile(Destination() + "/big.bin"), "earlier");
+    } else {
+      EXPECT_TRUE(fs::is_empty(Destination()));
+    }
+  }
+}
+
+}  // namespace
