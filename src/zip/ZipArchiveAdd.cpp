@@ -290,7 +290,8 @@ void CZipArchive::AddEntry(const std::string& path, const struct stat& info, int
 
   // Short data gains nothing from deflate; links are stored as they are.
   const bool store = level == 0 || size < 5 || isLink;
-  const zip_uint32_t deflateLevel = (level >= 1 && level <= 9) ? static_cast<zip_uint32_t>(level) : 0;
+  // libzip's own default is level 9; the job's default (-1) is zlib's 6.
+  const zip_uint32_t deflateLevel = (level >= 1 && level <= 9) ? static_cast<zip_uint32_t>(level) : 6;
   if (zip_set_file_compression(m_archive, index, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                store ? 0 : deflateLevel) != 0) {
     ThrowLibraryError();

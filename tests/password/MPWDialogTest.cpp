@@ -1,0 +1,96 @@
+// The saved-password dialog's logic: its four checks in order, and what an
+// accepted password writes.
+#include <gtest/gtest.h>
+
+#include "BriskRegistry.h"
+#include "Crypto.h"
+#include "MPWDialog.h"
+#include "TestHarness.h"
+
+using testing_support::IsolatedSettings;
+
+namespace {
+
+class RecordingHost : public IDialogHost {
+ public:
+  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override {
+    boxes.emplace_back(text, icon);
+    return BoxAnswer::Ok;
+  }
+  void FocusField(int controlId, bool selectAll) override { focus.emplace_back(controlId, selectAll); }
+  std::vector<std::pair<std::string, BoxIcon>> boxes;
+  std::vector<std::pair<int, bool>> focus;
+};
+
+std::string StoredPassword() {
+  CBriskRegistry registry(CBriskRegistry::Read);
+  registry.SetSection("Settings");
+  std::vector<std::uint8_t> stored;
+  if (registry.BinaryValue("PWCrypto", stored) != CBriskRegistry::kOk) return "<none>";
+  CCrypto crypto;
+  crypto.SetPassPhrase(CipherPassPhrase());
+  std::string clear;
+  return crypto.DecryptText(stored, clear) ? clear : "<undecryptable>";
+}
+
+struct Job {
+  Job() {
+    testing_support::EnsureApplication();
+    dialog = std::make_unique<CPelorixDlg>(ui, JobServices{});
+  }
+  ScriptedFrontEnd ui;
+  std::unique_ptr<CPelorixDlg> dialog;
+};
+
+}  // namespace
+
+TEST(MPWDialog, ChecksInOrderWriteNothing) {
+  struct CheckCase {
+    std::string password, retype, text;
+    int focusId;
+  };
+  const CheckCase cases[] = {
+      {"", "", "You must choose a password", CMPWDialog::kPasswordField},
+      {"pw", "", "You must retype password for verification", CMPWDialog::kRetypeField},
+      {"", "pw", "You must fill in both password fields", CMPWDialog::kPasswordField},
+      {"pw", "Pw", "Passwords does not match", CMPWDialog::kPasswordField},
+  };
+  for (const auto& check : cases) {
+    SCOPED_TRACE(check.text);
+    IsolatedSettings settings;
+    Job job;
+    CMPWDialog dialog(job.dialog.get());
+    RecordingHost host;
+    EXPECT_FALSE(dialog.OnOK(check.password, check.retype, host));
+    EXPECT_EQ(host.boxes, (std::vector<std::pair<std::string, BoxIcon>>{{check.text, BoxIcon::Error}}));
+    // The focus moves without selecting the text.
+    EXPECT_EQ(host.focus, (std::vector<std::pair<int, bool>>{{check.focusId, false}}));
+    EXPECT_EQ(job.dialog->m_savedPassword, "");
+    EXPECT_EQ(job.dialog->m_password, "");
+    EXPECT_EQ(job.dialog->m_dialogCancelled, 0);
+    EXPECT_EQ(StoredPassword(), "<none>");
+  }
+}
+
+TEST(MPWDialog, AcceptSavesAndReplacesThePassword) {
+  IsolatedSettings settings;
+  for (const std::string password : {"first one", "zweites Paßwort"}) {
+    Job job;
+    CMPWDialog dialog(job.dialog.get());
+    RecordingHost host;
+    EXPECT_TRUE(dialog.OnOK(password, password, host));
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(job.dialog->m_savedPassword, password);
+    EXPECT_EQ(job.dialog->m_password, password);
+    EXPECT_EQ(StoredPassword(), password);
+  }
+}
+
+TEST(MPWDialog, CancelMarksTheDialogCancelled) {
+  IsolatedSettings settings;
+  Job job;
+  CMPWDialog dialog(job.dialog.get());
+  dialog.OnCancel();
+  EXPECT_EQ(job.dialog->m_dialogCancelled, 1);
+  EXPECT_EQ(StoredPassword(), "<none>");
+}
