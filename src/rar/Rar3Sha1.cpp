@@ -1,6 +1,7 @@
 #include "Rar3Sha1.h"
 
 #include <cstring>
+#include <utility>
 
 #include "RarCrypto.h"
 
@@ -38,6 +39,52 @@ void Rar3Sha1::Reset() {
   m_buffer.fill(0);
 }
 
+namespace {
+
+// One of the 80 steps, unrolled at compile time so that the schedule ring
+// indices are constants and the working variables stay in registers.
+template <int I>
+[[gnu::always_inline]] inline void Step(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c,
+                                        std::uint32_t& d, std::uint32_t& e, std::uint32_t* w) {
+  std::uint32_t word;
+  if constexpr (I < 16) {
+    word = w[I];
+  } else {
+    word = Rotl(w[(I + 13) & 15] ^ w[(I + 8) & 15] ^ w[(I + 2) & 15] ^ w[I & 15], 1);
+    w[I & 15] = word;
+  }
+  std::uint32_t f;
+  std::uint32_t k;
+  if constexpr (I < 20) {
+    f = (b & (c ^ d)) ^ d;
+    k = 0x5A827999u;
+  } else if constexpr (I < 40) {
+    f = b ^ c ^ d;
+    k = 0x6ED9EBA1u;
+  } else if constexpr (I < 60) {
+    f = ((b | c) & d) | (b & c);
+    k = 0x8F1BBCDCu;
+  } else {
+    f = b ^ c ^ d;
+    k = 0xCA62C1D6u;
+  }
+  const std::uint32_t t = Rotl(a, 5) + f + e + k + word;
+  e = d;
+  d = c;
+  c = Rotl(b, 30);
+  b = a;
+  a = t;
+}
+
+template <int... I>
+[[gnu::always_inline]] inline void AllSteps(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c,
+                                            std::uint32_t& d, std::uint32_t& e, std::uint32_t* w,
+                                            std::integer_sequence<int, I...>) {
+  (Step<I>(a, b, c, d, e, w), ...);
+}
+
+}  // namespace
+
 // One block of the standard compression function. The schedule runs in a
 // ring of sixteen words, so after the 80 steps the ring holds words 64..79;
 // with `writeBack` those are stored over the block.
@@ -46,25 +93,7 @@ void Rar3Sha1::Transform(std::uint8_t block[64], bool writeBack) {
   for (int i = 0; i < 16; ++i) w[i] = LoadBigEndian(block + 4 * i);
 
   std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
-  auto schedule = [&w](int i) {
-    std::uint32_t& slot = w[i & 15];
-    slot = Rotl(w[(i + 13) & 15] ^ w[(i + 8) & 15] ^ w[(i + 2) & 15] ^ slot, 1);
-    return slot;
-  };
-  auto step = [&](std::uint32_t f, std::uint32_t k, std::uint32_t word) {
-    const std::uint32_t t = Rotl(a, 5) + f + e + k + word;
-    e = d;
-    d = c;
-    c = Rotl(b, 30);
-    b = a;
-    a = t;
-  };
-  for (int i = 0; i < 16; ++i) step((b & (c ^ d)) ^ d, 0x5A827999u, w[i]);
-  for (int i = 16; i < 20; ++i) step((b & (c ^ d)) ^ d, 0x5A827999u, schedule(i));
-  for (int i = 20; i < 40; ++i) step(b ^ c ^ d, 0x6ED9EBA1u, schedule(i));
-  for (int i = 40; i < 60; ++i) step(((b | c) & d) | (b & c), 0x8F1BBCDCu, schedule(i));
-  for (int i = 60; i < 80; ++i) step(b ^ c ^ d, 0xCA62C1D6u, schedule(i));
-
+  AllSteps(a, b, c, d, e, w, std::make_integer_sequence<int, 80>{});
   m_state[0] += a;
   m_state[1] += b;
   m_state[2] += c;
