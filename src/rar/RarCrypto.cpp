@@ -167,7 +167,7 @@ Rar3Key DeriveRar3Key(const std::string& passwordUtf8, const Salt& salt) {
   for (int word = 0; word < 4; ++word) {
     StoreLittleEndian(result.key.data() + 4 * word, sha.State()[word]);
   }
-  SecureWipe(raw.data(), raw.capacity());
+  SecureWipe(raw.data(), raw.size());
   return result;
 }
 

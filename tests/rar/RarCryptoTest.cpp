@@ -344,7 +344,7 @@ TEST(RarTestWriter, PeerToolReadsWhatItWrites) {
        {{"a.txt", Pattern(100, 2), true}}},
       {"127-character password, headers encrypted", password127, true, false, 0, false,
        {{"a.txt", Pattern(100, 3), true}, {"b.txt", Pattern(33, 4), true}}},
-      {"non-ASCII password and name", "Pässwörd-Ключ-密码", false, false, 0, true,
+      {"non-ASCII password and name", "Pässwörd-Ключ-密码-𝄞", false, false, 0, true,
        {{"Grüße-данные.txt", Pattern(50, 5), true}}},
       {"encrypted solid archive", "secret", true, true, 0, false,
        {{"a", Pattern(20, 6), true}, {"b", Pattern(0, 7), true}, {"c", Pattern(4000, 8), true}}},
