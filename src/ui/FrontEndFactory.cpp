@@ -1,11 +1,18 @@
 #include "FrontEndFactory.h"
 
+#include <QApplication>
+#include <QIcon>
+
 #include <cstdlib>
 #include <cstring>
 
 #include "ConsoleFrontEnd.h"
 #include "LauncherEntryTaskbar.h"
 #include "PelorixDlg.h"
+#include "QtFrontEnd.h"
+
+// The icon's resource file is linked from a static library.
+static void InitIconResource() { Q_INIT_RESOURCE(pelorix); }
 
 namespace {
 
@@ -21,7 +28,17 @@ bool WantsConsole() {
 
 FrontEndSetup MakeFrontEnd(int& argc, char** argv) {
   FrontEndSetup setup;
-  (void)WantsConsole;
+  if (!WantsConsole()) {
+    InitIconResource();
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // The progress dialog ends the run itself; boxes shown while its window
+    // is hidden must not end the event loops when they close.
+    application->setQuitOnLastWindowClosed(false);
+    application->setWindowIcon(QIcon(QStringLiteral(":/pelorix.svg")));
+    setup.application = std::move(application);
+    setup.ui = std::make_unique<QtFrontEnd>();
+    return setup;
+  }
   setup.application = std::make_unique<QCoreApplication>(argc, argv);
   auto interrupt = std::make_unique<InterruptSignal>();
   auto terminal = Terminal::ForThisProcess(interrupt->ReadFd());

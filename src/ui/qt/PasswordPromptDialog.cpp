@@ -1,0 +1,21 @@
+#include "PasswordPromptDialog.h"
+
+#include "MessageBoxes.h"
+
+PasswordPromptDialog::PasswordPromptDialog(CPelorixDlg& dlg, const std::string& message, QWidget* parent)
+    : QDialog(parent), m_logic(&dlg, message), m_host(*this) {
+  m_ui.setupUi(this);
+  m_ui.static1002->setText(DisplayText(message));
+  connect(m_ui.button1, &QPushButton::clicked, this, &PasswordPromptDialog::accept);
+  connect(m_ui.button2, &QPushButton::clicked, this, &PasswordPromptDialog::reject);
+  m_ui.edit1001->setFocus();
+}
+
+void PasswordPromptDialog::accept() {
+  if (m_logic.OnOK(m_ui.edit1001->text().toStdString(), m_host)) QDialog::accept();
+}
+
+void PasswordPromptDialog::reject() {
+  m_logic.OnCancel();
+  QDialog::reject();
+}

@@ -1,0 +1,103 @@
+#include "QtFrontEnd.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "MessageBoxes.h"
+#include "PasswordPromptDialog.h"
+#include "ProgressWindow.h"
+#include "SavedPasswordDialog.h"
+#include "WindowPlacementRecord.h"
+#include "ZipOptionsDialog.h"
+
+namespace {
+
+const QString kFolderTitle = QStringLiteral("Select a destination folder");
+
+// A saved position is used only while it still lies on one of the screens.
+bool OnSomeScreen(const QRect& geometry) {
+  const auto screens = QGuiApplication::screens();
+  return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+    return screen->availableGeometry().intersects(geometry);
+  });
+}
+
+}  // namespace
+
+QtFrontEnd::QtFrontEnd() = default;
+QtFrontEnd::~QtFrontEnd() = default;
+
+void QtFrontEnd::AttachDialog(CPelorixDlg& dlg) { m_window = std::make_unique<ProgressWindow>(dlg); }
+
+void QtFrontEnd::ShowProgressWindow(const std::optional<WindowPlacement>& placement) {
+  if (!m_window) return;
+  if (placement) {
+    if (const auto geometry = DecodePlacement(*placement); geometry && OnSomeScreen(*geometry)) {
+      m_window->setGeometry(QRect(geometry->topLeft(), m_window->size()));
+    }
+  }
+  m_window->showNormal();
+  m_window->raise();
+  m_window->activateWindow();
+  m_everShown = true;
+}
+
+void QtFrontEnd::SetProgressRange(int low, int high) {
+  if (m_window) m_window->Bar().setRange(low, high);
+}
+
+void QtFrontEnd::SetProgressPos(int pos) {
+  if (!m_window) return;
+  // The bar keeps the position within its range (Qt would ignore it).
+  QProgressBar& bar = m_window->Bar();
+  bar.setValue(std::clamp(pos, bar.minimum(), bar.maximum()));
+}
+
+std::optional<WindowPlacement> QtFrontEnd::CurrentPlacement() const {
+  if (!m_window || !m_everShown) return std::nullopt;
+  return EncodePlacement(m_window->normalGeometry());
+}
+
+void QtFrontEnd::CloseProgressWindow() {
+  if (m_window) m_window->hide();
+}
+
+QWidget* QtFrontEnd::Owner() const { return m_window && m_window->isVisible() ? m_window.get() : nullptr; }
+
+BoxAnswer QtFrontEnd::MessageBox(const std::string& text, BoxIcon icon) {
+  return ShowMessageBox(Owner(), text, icon);
+}
+
+void QtFrontEnd::RunZipOptions(CPelorixDlg& dlg) { ZipOptionsDialog(dlg, Owner()).exec(); }
+
+void QtFrontEnd::RunSavedPassword(CPelorixDlg& dlg) { SavedPasswordDialog(dlg, Owner()).exec(); }
+
+void QtFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) {
+  PasswordPromptDialog(dlg, message, Owner()).exec();
+}
+
+std::string QtFrontEnd::BrowseFolderModern() {
+  const QString folder = QFileDialog::getExistingDirectory(Owner(), kFolderTitle);
+  return folder.isEmpty() ? "<CANCELLED>" : folder.toStdString();
+}
+
+std::string QtFrontEnd::BrowseFolderClassic(const std::string& lastDir) {
+  return QFileDialog::getExistingDirectory(Owner(), kFolderTitle, QString::fromStdString(lastDir))
+      .toStdString();
+}
+
+void QtFrontEnd::OpenUrl(const std::string& url) {
+  if (IsOpenableUrl(url)) QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+bool IsOpenableUrl(const std::string& url) {
+  const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+  const QString scheme = parsed.scheme().toLower();
+  return parsed.isValid() && (scheme == "http" || scheme == "https") && !parsed.host().isEmpty();
+}

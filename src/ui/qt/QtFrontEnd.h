@@ -1,0 +1,44 @@
+// The graphical front end: the progress window, the message boxes, the three
+// dialogs and the platform's file and folder pickers.
+#pragma once
+
+#include <memory>
+
+#include "FrontEnd.h"
+
+class ProgressWindow;
+class QWidget;
+
+class QtFrontEnd : public IFrontEnd {
+ public:
+  QtFrontEnd();
+  ~QtFrontEnd() override;
+
+  bool IsModern() const override { return true; }
+  void AttachDialog(CPelorixDlg& dlg) override;
+  void ShowProgressWindow(const std::optional<WindowPlacement>& placement) override;
+  void SetProgressRange(int low, int high) override;
+  void SetProgressPos(int pos) override;
+  std::optional<WindowPlacement> CurrentPlacement() const override;
+  void CloseProgressWindow() override;
+  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
+  void RunZipOptions(CPelorixDlg& dlg) override;
+  void RunSavedPassword(CPelorixDlg& dlg) override;
+  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) override;
+  std::string BrowseFolderModern() override;
+  std::string BrowseFolderClassic(const std::string& lastDir) override;
+  void OpenUrl(const std::string& url) override;
+
+  // The progress window once a dialog is attached (for tests).
+  ProgressWindow* Window() const { return m_window.get(); }
+
+ private:
+  // Owner of boxes and dialogs: the progress window while it is on screen.
+  QWidget* Owner() const;
+
+  std::unique_ptr<ProgressWindow> m_window;
+  bool m_everShown = false;
+};
+
+// Only http and https addresses that name a host are handed to the browser.
+bool IsOpenableUrl(const std::string& url);
