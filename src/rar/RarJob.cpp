@@ -1,11 +1,201 @@
 #include "RarJob.h"
 
-#include "PelorixDlg.h"
+#include <dirent.h>
+#include <sys/stat.h>
 
-// TEMPORARY STUB: replaced by the RAR job.
+#include <cstring>
+#include <new>
+
+#include "PathHelpers.h"
+#include "PelorixDlg.h"
+#include "RarContext.h"
+#include "RarCrypto.h"
+#include "RarRun.h"
+#include "RarSet.h"
+#include "RarVolume.h"
+#include "RarVolumeNames.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// Records what ended an activity the way the driver does.
+template <typename Body>
+void RecordFailures(CRarContext& context, Body body) {
+  try {
+    body();
+  } catch (RAR_EXIT code) {
+    context.SetExitCode(code);
+  } catch (const std::bad_alloc&) {
+    context.SetExitCode(RAR_MEMORY);
+  } catch (...) {
+    context.SetExitCode(RAR_FATAL);
+  }
+}
+
+// Lists a folder in the order the file system returns its entries; the
+// callback returns true to stop.
+template <typename Visit>
+void ListFolder(const std::string& folder, Visit visit) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (visit(name)) break;
+  }
+  ::closedir(dir);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+bool IsFirstVolumeArchive(const std::string& path) {
+  rar::RarVolume volume;
+  return volume.Open(path) && volume.Identify() == rar::Signature::kRar4 &&
+         (volume.MainFlags() & rar::kMainVolume) && volume.IsFirstVolume(nullptr);
+}
+
+// Another file with the first volume's name and any extension that is the
+// first volume of its set, or "".
+std::string FirstVolumeWithOtherExtension(const std::string& name) {
+  const std::string folder = FolderOf(name);
+  const std::string stem = GetNamePart(RemoveExtension(name)) + ".";
+  std::string found;
+  ListFolder(folder, [&](const std::string& entry) {
+    if (entry.compare(0, stem.size(), stem) != 0) return false;
+    const std::string candidate = folder + entry;
+    if (candidate == name || !IsFirstVolumeArchive(candidate)) return false;
+    found = candidate;
+    return true;
+  });
+  return found;
+}
+
+}  // namespace
+
+std::string FindFirstVolume(CRarContext& context, std::string archive) {
+  std::string result = archive;
+  rar::RarVolume volume;
+  if (!volume.Open(archive)) {
+    const int error = errno;
+    ReportRarMessage(context, rarmsg::kCannotOpen, archive.c_str());
+    ReportRarMessage(context, rarmsg::kGeneral, std::strerror(error));
+    return result;
+  }
+  RecordFailures(context, [&] {
+    if (volume.Identify() != rar::Signature::kRar4) return;
+    if (!(volume.MainFlags() & rar::kMainVolume) || volume.IsFirstVolume(nullptr)) return;
+    std::size_t cut = 0;
+    std::string first =
+        rar::FirstVolumeName(archive, (volume.MainFlags() & rar::kMainNewNumbering) != 0, &cut);
+    if (!Exists(first)) {
+      const std::string other = FirstVolumeWithOtherExtension(first);
+      if (!other.empty()) first = other;
+    }
+    result = first;
+    if (first.find_first_of("*?") == std::string::npos && Exists(first)) return;
+    // The first volume is missing: settle on a volume of the set whose name
+    // has the same length.
+    const std::string folder = FolderOf(first);
+    const std::string prefix = first.substr(folder.size(), cut - std::min(cut, folder.size()));
+    ListFolder(folder, [&](const std::string& entry) {
+      if (entry.compare(0, prefix.size(), prefix) != 0) return false;
+      if (folder.size() + entry.size() != first.size()) return false;
+      result = folder + entry;
+      return true;
+    });
+  });
+  return result;
+}
+
+std::int64_t CountRarBytes(CRarContext& context, std::string archive) {
+  context.m_listedBytes = 0;
+  context.m_messagesOff = true;
+  rar::ScannedSet set;
+  RecordFailures(context, [&] {
+    const std::function<void()> stopOnCancel = [&] {
+      if (context.CancelRequested()) context.AbortRun(RAR_USER_BREAK);
+    };
+    rar::ScanSet(archive, nullptr, stopOnCancel, set);
+    for (const rar::SetItem& item : set.items) {
+      if (item.kind == rar::SetItem::kNeedPassword) context.AbortRun(RAR_NEED_PASSWORD);
+    }
+  });
+  for (const rar::SetEntry& entry : set.entries) {
+    if (!entry.continued) context.m_listedBytes += static_cast<std::int64_t>(entry.header.unpSize);
+  }
+  return context.m_listedBytes;
+}
+
+bool IsRarArchive(CRarContext& context, std::string path) {
+  const bool rarExtension = GetExtension(path) == "rar";
+  rar::RarVolume volume;
+  if (!volume.Open(path)) {
+    const int error = errno;
+    ReportRarMessage(context, rarmsg::kCannotOpen, path.c_str());
+    ReportRarMessage(context, rarmsg::kGeneral, std::strerror(error));
+    return rarExtension;
+  }
+  try {
+    const rar::Signature signature = volume.Identify();
+    return signature == rar::Signature::kRar4 || signature == rar::Signature::kRar14;
+  } catch (...) {
+    return rarExtension;
+  }
+}
+
+int RunRarEngine(CRarContext& context, std::string archive, std::string destination,
+                 std::string password) {
+  // Bare drives and network shares have no counterpart here: the
+  // destination is handed over as it is.
+  context.m_destFolder = destination;
+  const std::string first = FindFirstVolume(context, archive);
+  const std::int64_t total = CountRarBytes(context, first);
+  if (context.m_dlg) context.m_dlg->m_totalBytes.store(total, std::memory_order_relaxed);
+  context.m_messagesOff = false;
+  context.m_archiveName = first;
+  context.m_exitCode = 0;
+  context.m_errorCount = 0;
+  context.m_quietIo = false;
+  RecordFailures(context, [&] { RunRarExtraction(context, first, password); });
+  rar::SecureWipe(password.data(), password.size());
+  return context.m_exitCode;
+}
+
 unsigned RarJobThread(CPelorixDlg* dialog) {
-  dialog->PostMessage(UWM_JOB_END, 0);
+  CRarContext context(dialog);
+  dialog->m_totalBytes.store(0, std::memory_order_relaxed);
+  dialog->m_doneBytes.store(0, std::memory_order_relaxed);
+  if (dialog->m_paths.empty()) {
+    dialog->PostMessage(UWM_JOB_END, 0);
+    return 0;
+  }
+  context.m_test = dialog->m_testOnly != 0;
+  std::string password;
+  if (dialog->m_passwordGiven) {
+    password = dialog->m_password;
+  } else if (!dialog->m_savedPassword.empty()) {
+    password = dialog->m_savedPassword;
+  }
+  const int code = RunRarEngine(context, dialog->m_paths[0], dialog->m_destination, password);
+  rar::SecureWipe(password.data(), password.size());
+  if (code == RAR_NEED_PASSWORD) {
+    dialog->PostMessage(UWM_ASK_PASSWORD, 0, 0);
+  } else if (code == RAR_BAD_PASSWORD) {
+    dialog->PostMessage(UWM_WRONG_PASSWORD, 0, 0);
+  } else {
+    dialog->PostMessage(UWM_JOB_END, 0, 0);
+  }
   return 0;
 }
 
-bool ProbeRarArchive(CPelorixDlg&, const std::string&) { return false; }
+bool ProbeRarArchive(CPelorixDlg& dialog, const std::string& path) {
+  CRarContext context(&dialog);
+  return IsRarArchive(context, path);
+}

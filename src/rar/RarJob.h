@@ -1,11 +1,24 @@
-// The RAR job's worker procedure and the probe used on a lone argument.
+// The RAR job: the worker procedure, the driver of one run (first-volume
+// lookup, listing for the total, extraction or test), and the probe that
+// recognises a lone RAR archive argument.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CPelorixDlg;
+class CRarContext;
 
 unsigned RarJobThread(CPelorixDlg* dialog);
+
+// Returns the run's exit code, a RAR_EXIT value.
+int RunRarEngine(CRarContext& context, std::string archive, std::string destination,
+                 std::string password);
+// The first volume of the set that `archive` belongs to, or `archive`.
+std::string FindFirstVolume(CRarContext& context, std::string archive);
+// The sum of the unpacked sizes over the whole set.
+std::int64_t CountRarBytes(CRarContext& context, std::string archive);
+bool IsRarArchive(CRarContext& context, std::string path);
 
 // Makes a context bound to the dialog for one IsRarArchive call.
 bool ProbeRarArchive(CPelorixDlg& dialog, const std::string& path);

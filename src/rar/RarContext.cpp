@@ -1,0 +1,143 @@
+#include "RarContext.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "PelorixDlg.h"
+
+CRarContext::CRarContext(CPelorixDlg* dlg) : m_dlg(dlg) {}
+
+void CRarContext::SetExitCode(int code) {
+  switch (code) {
+    case RAR_WARNING:
+    case RAR_USER_BREAK:
+      if (m_exitCode == RAR_SUCCESS) m_exitCode = code;
+      break;
+    case RAR_FATAL:
+      if (m_exitCode == RAR_SUCCESS || m_exitCode == RAR_WARNING) m_exitCode = code;
+      break;
+    default:
+      m_exitCode = code;
+      break;
+  }
+  ++m_errorCount;
+}
+
+void CRarContext::AbortRun(int code) {
+  SetExitCode(code);
+  throw static_cast<RAR_EXIT>(code);
+}
+
+void CRarContext::AddJobError(const std::string& text) {
+  if (m_dlg) m_dlg->m_errors.push_back(text);
+}
+
+bool CRarContext::CancelRequested() const {
+  return m_dlg && m_dlg->m_cancelRequested.load(std::memory_order_relaxed) != 0;
+}
+
+void CRarContext::AddDoneBytes(std::int64_t bytes) {
+  if (m_dlg) m_dlg->m_doneBytes.fetch_add(bytes, std::memory_order_relaxed);
+}
+
+namespace {
+
+enum class Rule { Collect, Drop, CorruptArchive, WrongPassword, PreviousVolume, NoFiles };
+
+struct TableEntry {
+  const RarMessage* message;
+  Rule rule;
+};
+
+using namespace rarmsg;
+
+const TableEntry kTable[] = {
+    {&kNeedRarVersion, Rule::Drop},
+    {&kUnsupportedFormat, Rule::Drop},
+    {&kCorruptArchiveRepair, Rule::CorruptArchive},
+    {&kEncryptedCrcFailed, Rule::WrongPassword},
+    {&kNeedPreviousVolume, Rule::PreviousVolume},
+    {&kNoFilesToExtract, Rule::NoFiles},
+    {&kReadError, Rule::Collect},
+    {&kNotEnoughMemory, Rule::Collect},
+    {&kCannotRename, Rule::Collect},
+    {&kCannotCreate, Rule::Collect},
+    {&kCannotOpen, Rule::Collect},
+    {&kCannotCreateDirectory, Rule::Collect},
+    {&kFileHeaderCorrupt, Rule::Collect},
+    {&kPathTooLong, Rule::Collect},
+    {&kUnexpectedEnd, Rule::Collect},
+    {&kStreamDataCorrupt, Rule::Collect},
+    {&kInvalidFileName, Rule::Collect},
+    {&kExtendedAttributesCorrupt, Rule::Collect},
+    {&kCannotGetExtendedAttributes, Rule::Collect},
+    {&kCannotReadContents, Rule::Collect},
+    {&kNtfsOnlyLargeFiles, Rule::Collect},
+    {&kSfxNoSupport, Rule::Collect},
+    {&kAlreadyEncrypted, Rule::Collect},
+    {&kCannotEmail, Rule::Collect},
+    {&kTotalPathTooLong, Rule::Collect},
+    {&kCannotDelete, Rule::Collect},
+    {&kNotEnoughDiskSpace, Rule::Collect},
+    {&kPackedDataCrcFailedInVolume, Rule::Collect},
+    {&kVolumesMissing, Rule::Collect},
+    {&kTooManyVolumes, Rule::Collect},
+    {&kCorruptDataBlock, Rule::Collect},
+    {&kArchiveHeaderCorrupt, Rule::Collect},
+    {&kCannotModifyOldFormat, Rule::Collect},
+    {&kLockedArchive, Rule::Collect},
+    {&kCannotModifyVolume, Rule::Collect},
+    {&kCannotUpdateSolidWithPassword, Rule::Collect},
+    {&kNotSfxArchive, Rule::Collect},
+    {&kNotRarArchive, Rule::Collect},
+    {&kCannotFindVolume, Rule::Collect},
+    {&kNotFirstVolume, Rule::Collect},
+    {&kBadArchive, Rule::Collect},
+    {&kCrcFailed, Rule::Collect},
+    {&kTooLargeSfx, Rule::Collect},
+    {&kDifferentSets, Rule::Collect},
+    {&kReconstructionImpossible, Rule::Collect},
+};
+
+Rule RuleFor(const RarMessage& message) {
+  for (const TableEntry& entry : kTable) {
+    if (entry.message == &message) return entry.rule;
+  }
+  return Rule::Drop;
+}
+
+// One buffer for the whole process: only one RAR activity runs at a time.
+char g_formatBuffer[3072];
+
+}  // namespace
+
+void ReportRarMessage(CRarContext& context, const RarMessage& message, ...) {
+  if (context.m_messagesOff) return;
+  va_list arguments;
+  va_start(arguments, message);
+  std::vsnprintf(g_formatBuffer, sizeof g_formatBuffer, message.format, arguments);
+  va_end(arguments);
+  const std::string text(g_formatBuffer);
+
+  switch (RuleFor(message)) {
+    case Rule::Collect:
+      context.AddJobError(text);
+      break;
+    case Rule::Drop:
+      break;
+    case Rule::CorruptArchive:
+      context.AddJobError("Corrupt archive: " + context.m_archiveName);
+      break;
+    case Rule::WrongPassword:
+      context.m_exitCode = RAR_BAD_PASSWORD;
+      ++context.m_errorCount;
+      throw RAR_BAD_PASSWORD;
+    case Rule::PreviousVolume:
+      context.AddJobError(context.m_archiveName + ": " + text);
+      break;
+    case Rule::NoFiles:
+      context.AddJobError(context.m_archiveName +
+                          ": The archive is either in unknown format or damaged");
+      break;
+  }
+}

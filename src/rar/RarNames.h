@@ -1,0 +1,17 @@
+// Entry names of RAR archives, decoded to UTF-8: the creator's legacy code
+// page (IBM PC for MS-DOS/OS/2/Windows hosts, UTF-8 elsewhere) and the
+// encoded Unicode form that follows a NUL in the name field.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace rar {
+
+enum HostOs : std::uint8_t { kHostMsDos = 0, kHostOs2 = 1, kHostWindows = 2, kHostUnix = 3 };
+
+std::string DecodeEntryName(const std::uint8_t* field, std::size_t size, std::uint8_t hostOs,
+                            bool unicodeFlag);
+
+}  // namespace rar

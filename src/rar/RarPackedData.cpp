@@ -1,0 +1,76 @@
+#include "RarPackedData.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace rar {
+
+EntryCipher CipherOf(const FileHeader& header) {
+  if (!header.Encrypted()) return EntryCipher::kNone;
+  if (header.unpVer >= 29) return EntryCipher::kRar3;
+  if (header.unpVer == 20 || header.unpVer == 26) return EntryCipher::kRar20;
+  return EntryCipher::kUnsupported;
+}
+
+PackedDataReader::PackedDataReader(const SetEntry& entry, Rar3KeyCache* keys,
+                                   const std::string& password)
+    : m_entry(entry), m_keys(keys), m_password(password), m_cipher(CipherOf(entry.header)) {
+  for (const EntryPart& part : entry.parts) m_total += part.size;
+}
+
+PackedDataReader::~PackedDataReader() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+bool PackedDataReader::StartPart() {
+  if (m_fd >= 0) ::close(m_fd);
+  const EntryPart& part = m_entry.parts[m_part];
+  m_fd = ::open(part.volumePath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (m_fd < 0) return false;
+  m_partDone = 0;
+  // Each part is encrypted on its own.
+  if (m_cipher == EntryCipher::kRar3 && m_keys) {
+    m_aes = std::make_unique<Rar3Decryptor>(m_keys->Get(part.salt));
+  } else if (m_cipher == EntryCipher::kRar20) {
+    m_rar20 = std::make_unique<Rar20Cipher>(m_password);
+  }
+  return true;
+}
+
+bool PackedDataReader::Read(std::uint8_t* buffer, std::size_t size, std::size_t* got) {
+  *got = 0;
+  while (m_part < m_entry.parts.size()) {
+    const EntryPart& part = m_entry.parts[m_part];
+    if (m_fd < 0 && !StartPart()) return false;
+    if (m_partDone == part.size) {
+      ::close(m_fd);
+      m_fd = -1;
+      ++m_part;
+      continue;
+    }
+    std::size_t want = static_cast<std::size_t>(
+        std::min<std::uint64_t>(size, part.size - m_partDone));
+    std::size_t done = 0;
+    while (done < want) {
+      const ssize_t n = ::pread(m_fd, buffer + done, want - done,
+                                static_cast<off_t>(part.offset + m_partDone + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    m_partDone += done;
+    // A part that does not end on a cipher block is damaged: its tail is
+    // passed on as it is and fails the entry's check.
+    const std::size_t whole = done & ~std::size_t{15};
+    if (m_aes) m_aes->Decrypt(buffer, whole);
+    if (m_rar20) m_rar20->Decrypt(buffer, whole);
+    *got = done;
+    return true;
+  }
+  return true;
+}
+
+}  // namespace rar

@@ -1,0 +1,48 @@
+// Reads the packed data of one entry across all its parts, decrypting each
+// part on its own when the entry is encrypted (AES for RAR 3.x/4.x entries,
+// the RAR 2.0 cipher for RAR 2.x entries).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "RarCrypto.h"
+#include "RarSet.h"
+
+namespace rar {
+
+enum class EntryCipher { kNone, kRar20, kRar3, kUnsupported };
+
+EntryCipher CipherOf(const FileHeader& header);
+
+class PackedDataReader {
+ public:
+  // `keys` and `password` are used only for encrypted entries.
+  PackedDataReader(const SetEntry& entry, Rar3KeyCache* keys, const std::string& password);
+  ~PackedDataReader();
+  PackedDataReader(const PackedDataReader&) = delete;
+  PackedDataReader& operator=(const PackedDataReader&) = delete;
+
+  // Reads up to `size` bytes (a multiple of 16 when encrypted); sets `got`
+  // to 0 at the end. False when a volume cannot be read.
+  bool Read(std::uint8_t* buffer, std::size_t size, std::size_t* got);
+  std::uint64_t TotalSize() const { return m_total; }
+
+ private:
+  bool StartPart();
+
+  const SetEntry& m_entry;
+  Rar3KeyCache* m_keys;
+  const std::string& m_password;
+  EntryCipher m_cipher;
+  std::size_t m_part = 0;
+  int m_fd = -1;
+  std::uint64_t m_partDone = 0;
+  std::uint64_t m_total = 0;
+  std::unique_ptr<Rar3Decryptor> m_aes;
+  std::unique_ptr<Rar20Cipher> m_rar20;
+};
+
+}  // namespace rar

@@ -1,0 +1,344 @@
+#include "RarRun.h"
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "PathHelpers.h"
+#include "RarContext.h"
+#include "RarDecoder.h"
+#include "RarNames.h"
+#include "RarOutput.h"
+#include "RarPackedData.h"
+#include "RarSet.h"
+
+namespace rar {
+namespace {
+
+constexpr std::size_t kBlockSize = 65536;
+constexpr std::uint64_t kMaxLinkTarget = 4096;
+
+bool IsUnixLink(const FileHeader& header) {
+  return header.hostOs == kHostUnix && (header.attr & 0xF000) == 0xA000;
+}
+
+bool Supported(const FileHeader& header) {
+  if (CipherOf(header) == EntryCipher::kUnsupported) return false;
+  if (header.method == kMethodStored || header.IsDirectory()) return true;
+  return header.unpVer >= 20 && header.unpVer <= 36;
+}
+
+EntryTimes TimesOf(const FileHeader& header) {
+  const std::uint32_t date = header.dosTime >> 16;
+  const std::uint32_t time = header.dosTime & 0xFFFF;
+  std::tm local{};
+  local.tm_year = static_cast<int>((date >> 9) & 0x7F) + 80;
+  local.tm_mon = static_cast<int>((date >> 5) & 0x0F) - 1;
+  local.tm_mday = static_cast<int>(date & 0x1F);
+  local.tm_hour = static_cast<int>(time >> 11);
+  local.tm_min = static_cast<int>((time >> 5) & 0x3F);
+  local.tm_sec = static_cast<int>((time & 0x1F) * 2);
+  local.tm_isdst = -1;
+  EntryTimes times;
+  times.mtime.tv_sec = std::mktime(&local);
+  if (header.extMtime) {
+    if (header.mtimeAddSecond) ++times.mtime.tv_sec;
+    times.mtime.tv_nsec = static_cast<long>(header.mtimeRemainder % 10000000) * 100;
+  }
+  return times;
+}
+
+// Mode of an extracted file or folder: the Unix mode without set-id bits for
+// Unix hosts, otherwise the default (-1).
+int ModeOf(const FileHeader& header) {
+  if (header.hostOs != kHostUnix) return -1;
+  return static_cast<int>(header.attr & 0777);
+}
+
+class ExtractionRun {
+ public:
+  ExtractionRun(CRarContext& context, const std::string& firstVolume, const std::string& password)
+      : m_ctx(context), m_firstVolume(firstVolume), m_password(password) {
+    if (!m_password.empty()) m_keys = std::make_unique<Rar3KeyCache>(m_password);
+  }
+
+  ~ExtractionRun() { SecureWipe(m_block.data(), m_block.size()); }
+
+  void Run() {
+    const std::function<void()> cancelCheck = [this] { CheckCancel(); };
+    ScanSet(m_firstVolume, m_keys.get(), cancelCheck, m_set);
+    if (!m_set.opened) {
+      ReportRarMessage(m_ctx, rarmsg::kCannotOpen, m_firstVolume.c_str());
+      ReportRarMessage(m_ctx, rarmsg::kGeneral, std::strerror(m_set.openErrno));
+      m_ctx.SetExitCode(RAR_OPEN);
+    } else if (m_set.signature != Signature::kRar4) {
+      if (m_set.signature == Signature::kRar5) {
+        ReportRarMessage(m_ctx, rarmsg::kUnsupportedFormat);
+      }
+      if (GetExtension(m_firstVolume) == "rar") m_ctx.SetExitCode(RAR_WARNING);
+    } else {
+      RunEntries();
+    }
+    if (m_processed == 0) {
+      ReportRarMessage(m_ctx, rarmsg::kNoFilesToExtract);
+      m_ctx.SetExitCode(RAR_NO_FILES);
+    }
+  }
+
+ private:
+  void CheckCancel() {
+    if (m_ctx.CancelRequested()) m_ctx.AbortRun(RAR_USER_BREAK);
+  }
+
+  void RunEntries() {
+    if (m_set.mainHeaderCorrupt) {
+      ReportRarMessage(m_ctx, rarmsg::kArchiveHeaderCorrupt);
+      m_ctx.SetExitCode(RAR_CRC);
+    }
+    if (!m_ctx.m_test && !m_tree.Open(m_ctx.m_destFolder)) {
+      ReportRarMessage(m_ctx, rarmsg::kCannotCreateDirectory, m_ctx.m_destFolder.c_str());
+      m_ctx.AbortRun(RAR_CREATE);
+    }
+    PrepareDecoder();
+    for (const SetItem& item : m_set.items) {
+      switch (item.kind) {
+        case SetItem::kEntry:
+          ProcessEntry(item.entry);
+          break;
+        case SetItem::kVolume:
+          m_ctx.m_archiveName = item.text;
+          break;
+        case SetItem::kCannotFindVolume:
+          ReportRarMessage(m_ctx, rarmsg::kCannotFindVolume, item.text.c_str());
+          m_ctx.SetExitCode(RAR_OPEN);
+          break;
+        case SetItem::kFileHeaderCorrupt:
+          ReportRarMessage(m_ctx, rarmsg::kFileHeaderCorrupt, item.text.c_str());
+          m_ctx.SetExitCode(RAR_CRC);
+          break;
+        case SetItem::kArchiveHeaderCorrupt:
+          ReportRarMessage(m_ctx, rarmsg::kArchiveHeaderCorrupt);
+          m_ctx.SetExitCode(RAR_CRC);
+          break;
+        case SetItem::kUnexpectedEnd:
+          ReportRarMessage(m_ctx, rarmsg::kUnexpectedEnd);
+          m_ctx.SetExitCode(RAR_WARNING);
+          break;
+        case SetItem::kNeedPassword:
+          m_ctx.AbortRun(RAR_NEED_PASSWORD);
+        case SetItem::kBadPassword:
+          ReportRarMessage(m_ctx, rarmsg::kEncryptedCrcFailed, m_ctx.m_archiveName.c_str());
+          m_ctx.AbortRun(RAR_BAD_PASSWORD);
+      }
+    }
+    FinishFolders();
+  }
+
+  // Hands every compressed entry that the run may decompress to unarr.
+  void PrepareDecoder() {
+    std::vector<std::size_t> compressed;
+    for (std::size_t i = 0; i < m_set.entries.size(); ++i) {
+      const SetEntry& entry = m_set.entries[i];
+      const FileHeader& header = entry.header;
+      if (header.Encrypted() && m_password.empty()) break;  // the run stops there
+      if (header.IsDirectory() || header.method == kMethodStored || entry.continued ||
+          !Supported(header)) {
+        continue;
+      }
+      compressed.push_back(i);
+    }
+    const std::function<void()> cancelCheck = [this] { CheckCancel(); };
+    if (!m_decoder.Prepare(m_set, compressed, m_keys.get(), m_password, cancelCheck)) {
+      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, rarmsg::kReadError, m_ctx.m_archiveName.c_str());
+      m_ctx.AbortRun(RAR_FATAL);
+    }
+  }
+
+  void ProcessEntry(std::size_t index) {
+    CheckCancel();
+    const SetEntry& entry = m_set.entries[index];
+    const FileHeader& header = entry.header;
+    if (entry.continued) {
+      ReportRarMessage(m_ctx, rarmsg::kNeedPreviousVolume, header.name.c_str());
+      m_ctx.SetExitCode(RAR_OPEN);
+      return;
+    }
+    if (header.Encrypted() && m_password.empty()) m_ctx.AbortRun(RAR_NEED_PASSWORD);
+    if (!Supported(header)) {
+      ReportRarMessage(m_ctx, rarmsg::kNeedRarVersion, header.unpVer / 10, header.unpVer % 10);
+      m_ctx.SetExitCode(RAR_WARNING);
+      return;
+    }
+
+    NameParts parts;
+    const bool writes = !m_ctx.m_test;
+    if (writes && !SplitEntryName(header.name, &parts)) {
+      ReportRarMessage(m_ctx, rarmsg::kInvalidFileName, header.name.c_str());
+      m_ctx.SetExitCode(RAR_WARNING);
+      // A solid archive's later entries need this one decompressed.
+      if (m_set.Solid() && !header.IsDirectory()) Unpack(index, nullptr, nullptr);
+      return;
+    }
+    if (header.IsDirectory()) {
+      ++m_processed;
+      if (!writes) return;
+      if (!m_tree.MakeFolder(parts)) {
+        ReportRarMessage(m_ctx, rarmsg::kCannotCreateDirectory, m_tree.DisplayPath(parts).c_str());
+        m_ctx.SetExitCode(RAR_CREATE);
+        return;
+      }
+      m_folders.push_back({parts, ModeOf(header), TimesOf(header)});
+      return;
+    }
+    if (IsUnixLink(header)) {
+      ProcessLink(index, parts);
+      return;
+    }
+
+    PendingFile output;
+    bool canWrite = false;
+    if (writes) {
+      const int parent = m_tree.OpenParent(parts);
+      canWrite = parent >= 0 && output.Create(parent, parts.back());
+      if (!canWrite) {
+        ReportRarMessage(m_ctx, rarmsg::kCannotCreate, m_tree.DisplayPath(parts).c_str());
+        m_ctx.SetExitCode(RAR_CREATE);
+        if (m_set.Solid()) Unpack(index, nullptr, nullptr);
+        return;
+      }
+    }
+    const std::string shownPath = writes ? m_tree.DisplayPath(parts) : header.name;
+    const Outcome outcome = Unpack(index, canWrite ? &output : nullptr, nullptr, &shownPath);
+    ++m_processed;
+    if (outcome == Outcome::kFailed) return;  // reported; the output is removed
+    if (!canWrite) return;
+    if (outcome == Outcome::kCrcFailed && output.TargetExists()) return;
+    if (!output.Commit(ModeOf(header), header.hostOs != kHostUnix && (header.attr & 0x01),
+                       TimesOf(header))) {
+      ReportRarMessage(m_ctx, rarmsg::kCannotCreate, shownPath.c_str());
+      m_ctx.SetExitCode(RAR_CREATE);
+    }
+  }
+
+  void ProcessLink(std::size_t index, const NameParts& parts) {
+    const FileHeader& header = m_set.entries[index].header;
+    std::string target;
+    if (header.unpSize > kMaxLinkTarget) {
+      ReportRarMessage(m_ctx, rarmsg::kCrcFailed, header.name.c_str());
+      m_ctx.SetExitCode(RAR_CRC);
+      if (m_set.Solid()) Unpack(index, nullptr, nullptr);
+      return;
+    }
+    const Outcome outcome = Unpack(index, nullptr, &target);
+    ++m_processed;
+    if (outcome != Outcome::kOk || m_ctx.m_test) return;
+    if (!LinkStaysInside(parts, target) || !m_tree.MakeLink(parts, target, TimesOf(header))) {
+      ReportRarMessage(m_ctx, rarmsg::kCannotCreate, m_tree.DisplayPath(parts).c_str());
+      m_ctx.SetExitCode(RAR_CREATE);
+    }
+  }
+
+  enum class Outcome { kOk, kCrcFailed, kFailed };
+
+  // Decompresses (or copies) an entry block by block into `file`, `text` or
+  // nowhere, checking its CRC. Damage is reported here.
+  Outcome Unpack(std::size_t index, PendingFile* file, std::string* text,
+                 const std::string* shownPath = nullptr) {
+    const SetEntry& entry = m_set.entries[index];
+    const FileHeader& header = entry.header;
+    const bool stored = header.method == kMethodStored;
+    std::unique_ptr<PackedDataReader> reader;
+    bool intact = entry.complete && !entry.truncated;
+    if (stored) {
+      reader = std::make_unique<PackedDataReader>(entry, m_keys.get(), m_password);
+    } else if (intact) {
+      intact = m_decoder.Select(index, header.unpSize);
+    }
+    if (m_block.empty()) m_block.resize(kBlockSize);
+
+    uLong crc = ::crc32(0L, nullptr, 0);
+    std::uint64_t left = header.unpSize;
+    while (intact && left > 0) {
+      CheckCancel();
+      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBlockSize));
+      std::size_t got = want;
+      if (stored) {
+        std::size_t read = 0;
+        if (!reader->Read(m_block.data(), kBlockSize, &read) || read == 0) {
+          intact = false;
+          break;
+        }
+        got = std::min(read, want);
+      } else if (!m_decoder.Read(m_block.data(), want)) {
+        // unarr checks the CRC itself after the last block; the data of that
+        // block is there, and the layer's own check decides.
+        if (want != left) {
+          intact = false;
+          break;
+        }
+      }
+      m_ctx.AddDoneBytes(static_cast<std::int64_t>(got));
+      crc = ::crc32(crc, m_block.data(), static_cast<uInt>(got));
+      if (file && !file->Write(m_block.data(), got)) WriteFailed(errno, shownPath);
+      if (text) text->append(reinterpret_cast<const char*>(m_block.data()), got);
+      left -= got;
+    }
+    if (intact && static_cast<std::uint32_t>(crc) == entry.crc) return Outcome::kOk;
+
+    if (header.Encrypted()) {
+      ReportRarMessage(m_ctx, rarmsg::kEncryptedCrcFailed, header.name.c_str());
+      m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off
+    }
+    ReportRarMessage(m_ctx, rarmsg::kCrcFailed, header.name.c_str());
+    m_ctx.SetExitCode(RAR_CRC);
+    if (!intact) {
+      if (file) file->Discard();
+      return Outcome::kFailed;
+    }
+    return Outcome::kCrcFailed;
+  }
+
+  [[noreturn]] void WriteFailed(int error, const std::string* path) {
+    const char* shown = path ? path->c_str() : "";
+    if (error == ENOSPC || error == EDQUOT) {
+      ReportRarMessage(m_ctx, rarmsg::kNotEnoughDiskSpace, shown);
+    } else if (!m_ctx.m_quietIo) {
+      ReportRarMessage(m_ctx, rarmsg::kWriteError, shown);
+    }
+    m_ctx.AbortRun(RAR_WRITE);
+  }
+
+  void FinishFolders() {
+    for (const Folder& folder : m_folders) m_tree.FinishFolder(folder.parts, folder.mode, folder.times);
+  }
+
+  struct Folder {
+    NameParts parts;
+    int mode;
+    EntryTimes times;
+  };
+
+  CRarContext& m_ctx;
+  const std::string m_firstVolume;
+  const std::string m_password;
+  std::unique_ptr<Rar3KeyCache> m_keys;
+  ScannedSet m_set;
+  RarDecoder m_decoder;
+  OutputTree m_tree;
+  std::vector<Folder> m_folders;
+  std::vector<std::uint8_t> m_block;
+  int m_processed = 0;
+};
+
+}  // namespace
+}  // namespace rar
+
+void RunRarExtraction(CRarContext& context, const std::string& firstVolume,
+                      const std::string& password) {
+  rar::ExtractionRun run(context, firstVolume, password);
+  run.Run();
+}

@@ -1,0 +1,154 @@
+#include "RarSet.h"
+
+#include <cerrno>
+#include <memory>
+#include <set>
+
+#include "RarVolumeNames.h"
+
+namespace rar {
+namespace {
+
+// A bound far above any real set; it stops a walk that would never end.
+constexpr std::size_t kMaxVolumes = 100000;
+
+class SetScanner {
+ public:
+  SetScanner(Rar3KeyCache* keys, const std::function<void()>& beforeHeader, ScannedSet& set)
+      : m_keys(keys), m_beforeHeader(beforeHeader), m_set(set) {}
+
+  void Run(const std::string& firstVolume) {
+    auto volume = std::make_unique<RarVolume>();
+    if (!volume->Open(firstVolume)) {
+      m_set.openErrno = errno;
+      return;
+    }
+    m_set.opened = true;
+    m_set.signature = volume->Identify();
+    if (m_set.signature != Signature::kRar4) return;
+    m_set.mainFlags = volume->MainFlags();
+    m_set.mainHeaderCorrupt = volume->MainHeaderCorrupt();
+    m_set.archiveStart = volume->ArchiveStart();
+    std::set<std::string> seen;
+    while (volume) {
+      m_set.volumes.push_back(volume->Path());
+      seen.insert(volume->Path());
+      const bool more = ReadVolume(*volume);
+      if (!more) break;
+      const std::string next =
+          NextVolumeName(volume->Path(), (volume->MainFlags() & kMainNewNumbering) != 0);
+      volume.reset();
+      if (next.empty() || seen.count(next) || m_set.volumes.size() >= kMaxVolumes) {
+        Add(SetItem::kCannotFindVolume, next);
+        break;
+      }
+      m_beforeHeader();
+      auto candidate = std::make_unique<RarVolume>();
+      if (!candidate->Open(next)) {
+        Add(SetItem::kCannotFindVolume, next);
+        break;
+      }
+      if (candidate->Identify() != Signature::kRar4 || candidate->ArchiveStart() != 0) {
+        Add(SetItem::kArchiveHeaderCorrupt, next);
+        break;
+      }
+      Add(SetItem::kVolume, next);
+      volume = std::move(candidate);
+    }
+    if (m_pending != kNone) m_set.entries[m_pending].complete = false;
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  void Add(SetItem::Kind kind, const std::string& text = "", std::size_t entry = 0) {
+    m_set.items.push_back({kind, entry, text});
+  }
+
+  // Reads the blocks of one volume; true when the set goes on in the next.
+  bool ReadVolume(RarVolume& volume) {
+    bool firstFile = true;
+    while (true) {
+      m_beforeHeader();
+      const Block block = volume.Next(m_keys);
+      switch (block.kind) {
+        case Block::kOther:
+          continue;
+        case Block::kFile:
+          AddPart(volume, block, firstFile);
+          firstFile = false;
+          if (block.dataTruncated) {
+            Add(SetItem::kUnexpectedEnd);
+            return false;
+          }
+          continue;
+        case Block::kFileCorrupt:
+          Add(SetItem::kFileHeaderCorrupt, block.file.name);
+          continue;
+        case Block::kEndOfArchive:
+          return block.nextVolume || m_pending != kNone;
+        case Block::kEndOfFile:
+          return m_pending != kNone;
+        case Block::kTruncated:
+          Add(SetItem::kUnexpectedEnd);
+          return false;
+        case Block::kCorrupt:
+          Add(SetItem::kArchiveHeaderCorrupt);
+          return false;
+        case Block::kNeedPassword:
+          Add(SetItem::kNeedPassword);
+          return false;
+        case Block::kBadPassword:
+          Add(SetItem::kBadPassword);
+          return false;
+      }
+    }
+  }
+
+  void AddPart(const RarVolume& volume, const Block& block, bool firstFile) {
+    const FileHeader& header = block.file;
+    EntryPart part;
+    part.volumePath = volume.Path();
+    part.offset = header.dataOffset;
+    part.size = block.dataTruncated ? volume.Size() - header.dataOffset : header.packSize;
+    part.salt = header.salt;
+
+    if (header.SplitBefore() && m_pending != kNone && firstFile &&
+        m_set.entries[m_pending].header.name == header.name) {
+      SetEntry& entry = m_set.entries[m_pending];
+      entry.parts.push_back(part);
+      entry.crc = header.fileCrc;
+      entry.truncated = block.dataTruncated;
+      if (!header.SplitAfter() || block.dataTruncated) m_pending = kNone;
+      return;
+    }
+    if (m_pending != kNone) {
+      m_set.entries[m_pending].complete = false;
+      m_pending = kNone;
+    }
+    SetEntry entry;
+    entry.header = header;
+    entry.parts.push_back(part);
+    entry.crc = header.fileCrc;
+    entry.truncated = block.dataTruncated;
+    entry.continued = header.SplitBefore();
+    m_set.entries.push_back(std::move(entry));
+    const std::size_t index = m_set.entries.size() - 1;
+    Add(SetItem::kEntry, "", index);
+    if (header.SplitAfter() && !block.dataTruncated) m_pending = index;
+  }
+
+  Rar3KeyCache* m_keys;
+  const std::function<void()>& m_beforeHeader;
+  ScannedSet& m_set;
+  std::size_t m_pending = kNone;
+};
+
+}  // namespace
+
+void ScanSet(const std::string& firstVolume, Rar3KeyCache* keys,
+             const std::function<void()>& beforeHeader, ScannedSet& set) {
+  SetScanner(keys, beforeHeader, set).Run(firstVolume);
+}
+
+}  // namespace rar
