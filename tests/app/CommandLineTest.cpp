@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "PelorixApp.h"
+
+namespace {
+
+TEST(CommandLine, KeepsEveryArgumentInOrderWithOneLeadingDashStripped) {
+  const char* argv[] = {"pelorix", "?Zip?", "-x", "--x", "-", "/x", "a-b", "", "/tmp/list"};
+  const std::vector<std::string> expected = {"?Zip?", "x", "-x", "", "/x", "a-b", "", "/tmp/list"};
+  CCustomCommandLineInfo commandLine;
+  commandLine.ParseCommandLine(static_cast<int>(std::size(argv)), const_cast<char**>(argv));
+  EXPECT_EQ(commandLine.m_args, expected)
+      << "a leading \"/\" starts an absolute path and stays";
+}
+
+TEST(CommandLine, ParseParamKeepsTheTextWhateverTheMarks) {
+  CCustomCommandLineInfo commandLine;
+  commandLine.ParseParam("one", true, false);
+  commandLine.ParseParam("two", false, true);
+  EXPECT_EQ(commandLine.m_args, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(CommandLine, NoArgumentsGiveAnEmptyList) {
+  const char* argv[] = {"pelorix"};
+  CCustomCommandLineInfo commandLine;
+  commandLine.ParseCommandLine(1, const_cast<char**>(argv));
+  EXPECT_TRUE(commandLine.m_args.empty());
+}
+
+}  // namespace
