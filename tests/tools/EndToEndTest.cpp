@@ -1,0 +1,67 @@
+// Whole runs of the real pelorix through pelorix-menu, as a file manager's
+// menu starts them, checked with unzip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ToolTestSupport.h"
+
+using namespace testing_support;
+using namespace tool_tests;
+namespace fs = std::filesystem;
+
+namespace {
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  int Launch(const std::vector<std::string>& args, std::string* output) {
+    return RunCommand(LauncherCommand(work.str(),
+                                      {"PELORIX=" + std::string(PELORIX_BINARY),
+                                       "PELORIX_UI=console", "LC_ALL=C.UTF-8",
+                                       "XDG_CONFIG_HOME=" + config.str(),
+                                       "XDG_RUNTIME_DIR=" + runtime.str()},
+                                      args),
+                      output);
+  }
+
+  TempDir work;
+  TempDir config;
+  TempDir runtime;
+};
+
+TEST_F(EndToEndTest, AwkwardNamesZipIntoTheFolderNamedArchiveAndExtractBack) {
+  const fs::path folder = work.path() / "Mein Ordner ü";
+  const fs::path nested = folder / "Grüße \"quoted\"";
+  fs::create_directories(nested);
+  WriteFile(folder / "it's a file.txt", "first");
+  WriteFile(folder / "-leading dash.txt", "second");
+  WriteFile(nested / "inner file.txt", "third");
+
+  std::string output;
+  ASSERT_EQ(Launch({"?Zip?", (folder / "it's a file.txt").string(),
+                    (folder / "-leading dash.txt").string(), nested.string()},
+                   &output),
+            0)
+      << output;
+  const fs::path archive = folder / "Mein Ordner ü.zip";
+  ASSERT_TRUE(fs::is_regular_file(archive)) << output;
+  EXPECT_TRUE(fs::is_empty(runtime.path())) << "the list file is gone";
+
+  std::string listing;
+  ASSERT_EQ(RunCommand("LC_ALL=C.UTF-8 unzip -Z1 " + ShellQuote(archive.string()), &listing), 0);
+  std::vector<std::string> names = Split(listing, '\n');
+  names.erase(std::remove(names.begin(), names.end(), ""), names.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"-leading dash.txt", "Grüße \"quoted\"/",
+                                             "Grüße \"quoted\"/inner file.txt",
+                                             "it's a file.txt"}));
+
+  ASSERT_EQ(Launch({"?UnpackToFolder?", archive.string()}, &output), 0) << output;
+  const fs::path unpacked = folder / "Mein Ordner ü";
+  EXPECT_EQ(ReadFile(unpacked / "it's a file.txt"), "first");
+  EXPECT_EQ(ReadFile(unpacked / "-leading dash.txt"), "second");
+  EXPECT_EQ(ReadFile(unpacked / "Grüße \"quoted\"" / "inner file.txt"), "third");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// `cmake --install` into a temporary prefix, and the desktop files it puts there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "MenuEntries.h"
+#include "ToolTestSupport.h"
+
+using namespace testing_support;
+using namespace tool_tests;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::set<std::string> kArchiveTypes = {"application/zip", "application/vnd.rar",
+                                             "application/x-rar", "application/x-rar-compressed"};
+
+std::set<std::string> ListValue(const std::string& value) {
+  std::set<std::string> items;
+  for (const auto& item : Split(value, ';')) {
+    if (!item.empty()) items.insert(item);
+  }
+  return items;
+}
+
+// label → verb of the menu entries, all of them or one kind.
+std::map<std::string, std::string> ExpectedEntries(std::optional<bool> archivesOnly) {
+  std::map<std::string, std::string> entries;
+  for (const MenuEntry& entry : MenuEntries()) {
+    if (!archivesOnly || entry.archivesOnly == *archivesOnly) entries[entry.label] = entry.verb;
+  }
+  return entries;
+}
+
+// The verb that an Exec line hands to pelorix-menu, or "" when the line
+// does not run pelorix-menu with a verb and the selected files.
+std::string VerbOf(const std::optional<std::string>& exec) {
+  if (!exec) return "";
+  const auto words = SplitExec(*exec);
+  if (words.size() != 3 || words[0] != "pelorix-menu" || words[2] != "%F") return "";
+  return words[1];
+}
+
+bool IsExecutable(const fs::path& path) {
+  return (fs::status(path).permissions() & fs::perms::owner_exec) != fs::perms::none;
+}
+
+class InstallTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefix = new TempDir;
+    std::string output;
+    installStatus = RunCommand(ShellQuote(PELORIX_CMAKE) + " --install " +
+                                   ShellQuote(PELORIX_BUILD_DIR) + " --prefix " +
+                                   ShellQuote(prefix->str()),
+                               &output);
+    installOutput = output;
+  }
+  static void TearDownTestSuite() { delete prefix; }
+
+  void SetUp() override { ASSERT_EQ(installStatus, 0) << installOutput; }
+
+  static fs::path Installed(const std::string& relative) { return prefix->path() / relative; }
+
+  static TempDir* prefix;
+  static int installStatus;
+  static std::string installOutput;
+};
+
+TempDir* InstallTest::prefix = nullptr;
+int InstallTest::installStatus = -1;
+std::string InstallTest::installOutput;
+
+TEST_F(InstallTest, InstallsBothProgramsTheirManPagesAndTheIcon) {
+  for (const char* program : {"bin/pelorix", "bin/pelorix-menu"}) {
+    EXPECT_TRUE(IsExecutable(Installed(program))) << program;
+  }
+  EXPECT_TRUE(fs::is_regular_file(Installed("share/man/man1/pelorix.1")));
+  EXPECT_TRUE(fs::is_regular_file(Installed("share/man/man1/pelorix-menu.1")));
+  if (fs::exists(fs::path(PELORIX_SOURCE_DIR) / "res/pelorix.svg")) {
+    EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/scalable/apps/pelorix.svg")));
+  }
+}
+
+TEST_F(InstallTest, OpenWithEntryIsValidAndUnpacksArchivesThroughTheLauncher) {
+  const fs::path desktop = Installed("share/applications/pelorix.desktop");
+  std::string output;
+  EXPECT_EQ(RunCommand("desktop-file-validate " + ShellQuote(desktop.string()), &output), 0);
+  EXPECT_EQ(output, "");
+  const auto entry = ParseKeyFile(desktop);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(SplitExec(entry->Value("Desktop Entry", "Exec").value_or("")),
+            (std::vector<std::string>{"pelorix-menu", "%f"}));
+  EXPECT_EQ(ListValue(entry->Value("Desktop Entry", "MimeType").value_or("")), kArchiveTypes);
+  EXPECT_EQ(entry->Value("Desktop Entry", "Icon"), "pelorix");
+}
+
+TEST_F(InstallTest, DolphinServiceMenusNameTheRightCommands) {
+  const struct {
+    const char* file;
+    bool archives;
+  } menus[] = {{"pelorix-compress.desktop", false}, {"pelorix-extract.desktop", true}};
+  for (const auto& menu : menus) {
+    SCOPED_TRACE(menu.file);
+    const fs::path path = Installed("share/kio/servicemenus") / menu.file;
+    EXPECT_TRUE(IsExecutable(path));
+    const auto file = ParseKeyFile(path);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Value("Desktop Entry", "Type"), "Service");
+    const auto types = ListValue(file->Value("Desktop Entry", "MimeType").value_or(""));
+    EXPECT_EQ(types, menu.archives ? kArchiveTypes : std::set<std::string>{"all/all"});
+    std::map<std::string, std::string> found;
+    for (const auto& action : ListValue(file->Value("Desktop Entry", "Actions").value_or(""))) {
+      const std::string group = "Desktop Action " + action;
+      found[file->Value(group, "Name").value_or("")] = VerbOf(file->Value(group, "Exec"));
+    }
+    EXPECT_EQ(found, ExpectedEntries(menu.archives));
+  }
+}
+
+TEST_F(InstallTest, NemoAndCajaActionsNameTheRightCommands) {
+  std::map<std::string, std::string> nemo;
+  for (const auto& item : fs::directory_iterator(Installed("share/nemo/actions"))) {
+    SCOPED_TRACE(item.path().string());
+    const auto file = ParseKeyFile(item.path());
+    ASSERT_TRUE(file);
+    const std::string group = "Nemo Action";
+    const std::string name = file->Value(group, "Name").value_or("");
+    nemo[name] = VerbOf(file->Value(group, "Exec"));
+    EXPECT_EQ(file->Value(group, "Quote"), "double") << "paths reach the launcher whole";
+    if (ExpectedEntries(true).count(name)) {
+      EXPECT_EQ(ListValue(file->Value(group, "Mimetypes").value_or("")), kArchiveTypes);
+      EXPECT_EQ(file->Value(group, "Selection"), "s");
+    } else {
+      EXPECT_EQ(file->Value(group, "Extensions"), "any;");
+    }
+  }
+  EXPECT_EQ(nemo, ExpectedEntries(std::nullopt));
+
+  std::map<std::string, std::string> caja;
+  for (const auto& item : fs::directory_iterator(Installed("share/file-manager/actions"))) {
+    SCOPED_TRACE(item.path().string());
+    const auto file = ParseKeyFile(item.path());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Value("Desktop Entry", "Type"), "Action");
+    const std::string name = file->Value("Desktop Entry", "Name").value_or("");
+    caja[name] = VerbOf(file->Value("X-Action-Profile main", "Exec"));
+    const auto types = ListValue(file->Value("X-Action-Profile main", "MimeTypes").value_or(""));
+    EXPECT_EQ(types, ExpectedEntries(true).count(name) ? kArchiveTypes
+                                                      : std::set<std::string>{"all/all"});
+  }
+  EXPECT_EQ(caja, ExpectedEntries(std::nullopt));
+}
+
+}  // namespace
