@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "ZipExtractThread.h"
 
@@ -43,7 +44,9 @@ void RunPython(const std::string& script) {
   TempDir dir;
   testing_support::WriteFile(dir / "script.py",
                              "import zipfile, struct, os\n" + script + "\n");
-  MustRun("python3 " + Quoted(dir / "script.py"));
+  // The system's interpreter starts faster than a version manager's shim.
+  const char* python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  MustRun(std::string(python) + " " + Quoted(dir / "script.py"));
 }
 
 JobServices ExtractServices() {
@@ -63,6 +66,12 @@ std::vector<std::string> BoxTexts(const ScriptedFrontEnd& ui) {
   std::vector<std::string> texts;
   for (const auto& box : ui.boxes) texts.push_back(box.text);
   return texts;
+}
+
+std::ostream& operator<<(std::ostream& out, const Node& node) {
+  out << node.kind << " mode " << std::oct << node.mode << std::dec << " mtime " << node.mtime;
+  if (node.kind != "file" || node.content.size() < 40) out << " \"" << node.content << "\"";
+  return out << " (" << node.content.size() << " bytes)";
 }
 
 Tree Snapshot(const std::string& root) {
@@ -101,7 +110,7 @@ os.makedirs(root + '/empty', exist_ok=True)
 files = {
   'readme.txt': ('hello, archive\n' * 2000).encode(),
   'caf\u00e9 \u65e5\u672c.txt': 'non-ASCII name\n'.encode(),
-  'random.bin': bytes(rng.getrandbits(8) for _ in range(200000)),
+  'random.bin': rng.randbytes(200000),
   'empty.dat': b'',
   'sub/numbers.txt': '\n'.join(str(i) for i in range(50000)).encode(),
   'sub/deeper/tool.sh': b'#!/bin/sh\necho hi\n',

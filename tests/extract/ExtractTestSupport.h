@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <ctime>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ struct Node {
   std::time_t mtime = 0;
   bool operator==(const Node&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, const Node& node);
 using Tree = std::map<std::string, Node>;
 Tree Snapshot(const std::string& root);
 
