@@ -56,7 +56,8 @@ class CZipArchive {
   // a path outside it is stored by its last component.
   void SetRootPath(const std::string& root);
   // One entry for a file (or a folder, stored with no data and never
-  // encrypted). Level -1 is the library default, 0 stores, 1..9 deflate.
+  // encrypted). Level 0 stores, 1..9 deflate at that level, any other value
+  // deflates at zlib's default 6. Data under 5 bytes and links are stored.
   void AddNewFile(const std::string& path, int level);
   // One entry per file in the folder's tree, walked breadth first; no entries
   // for subfolders; symbolic links stored as link entries, not followed.
