@@ -1,9 +1,12 @@
 // Whole extract and test jobs on archives made by peer tools and by hand.
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "ExtractTestSupport.h"
+#include "ZipCreateThread.h"
+#include "ZipExtractThread.h"
 
 using namespace extract_test;
 using testing_support::IsolatedSettings;
@@ -242,6 +245,47 @@ TEST_F(ExtractJobTest, OnlyTheFirstSelectedArchiveIsProcessed) {
   testing_support::RunDialogKeep(ui, ExtractServices(), {"?UnpackHere?", list});
   EXPECT_TRUE(std::filesystem::exists(work / "one.txt"));
   EXPECT_FALSE(std::filesystem::exists(work / "two.txt"));
+}
+
+
+TEST_F(ExtractJobTest, ArchivesOfTheProgramsOwnZipJobRoundTrip) {
+  const std::string source = work / "source";
+  MakeSourceTree(source);
+  std::vector<std::string> items;
+  for (const auto& item : std::filesystem::directory_iterator(source)) items.push_back(item.path());
+  const std::string archive = work / "own.zip";
+  {
+    ScriptedFrontEnd ui;
+    JobServices services;
+    services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
+    const std::string list = testing_support::WriteListFile(work, items);
+    testing_support::RunDialogKeep(ui, std::move(services), {"?Zip?", list, archive});
+    ASSERT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
+  }
+  ScriptedFrontEnd ui;
+  RunVerb(ui, "?UnpackToFolder?", archive);
+  EXPECT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
+  Tree expected = Snapshot(source);
+  expected.erase("empty");
+  EXPECT_EQ(Snapshot(work / "own"), expected);
+}
+
+
+TEST_F(ExtractJobTest, CancelWhileSizesAreSummedEndsWithoutAMessage) {
+  const std::string archive = work / "small.zip";
+  RunPython("z = zipfile.ZipFile(" + PyString(archive) + ", 'w')\nz.writestr('a.txt', b'a')\nz.close()");
+  testing_support::EnsureApplication();
+  ScriptedFrontEnd ui;
+  CPelorixDlg dialog(ui, ExtractServices());
+  dialog.m_paths = {archive};
+  dialog.m_destination = work.str();
+  dialog.m_cancelRequested = 1;  // as Escape sets it before the worker reads the sizes
+  ZipExtractThread(&dialog);
+  QCoreApplication::sendPostedEvents(&dialog);
+  EXPECT_FALSE(dialog.Ended());  // no UWM_JOB_END arrived
+  EXPECT_TRUE(ui.promptMessages.empty());
+  EXPECT_TRUE(dialog.m_errors.empty());
+  EXPECT_FALSE(std::filesystem::exists(work / "a.txt"));
 }
 
 }  // namespace
