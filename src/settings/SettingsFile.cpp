@@ -86,7 +86,9 @@ long SettingsFile::ReadText(const QString& key, std::string& text) const {
   if (value.typeId() != QMetaType::QString) return kSettingsWrongType;
   const QString stored = value.toString();
   if (!stored.startsWith(kTextTag)) return kSettingsWrongType;
-  text = stored.mid(kTextTag.size()).toStdString();
+  // A text ends at its first NUL, as a C string would.
+  const std::string content = stored.mid(kTextTag.size()).toStdString();
+  text = content.substr(0, content.find('\0'));
   return kSettingsOk;
 }
 

@@ -61,6 +61,7 @@ TEST(SettingsStore, ValuesRoundTripAndKeepTheirTypeInALaterRun) {
   WriteAll("", values);
   WriteAll("Max", {"", std::numeric_limits<std::int32_t>::max(), {}});
   WriteAll("Min", {"5", std::numeric_limits<std::int32_t>::min(), {'5'}});
+  WriteAll("Nul", {std::string("ab\0cd", 5), 0, {}});
 
   // A later run: the file read afresh from another place, so nothing of
   // this process's own copy of the values is used.
@@ -81,6 +82,8 @@ TEST(SettingsStore, ValuesRoundTripAndKeepTheirTypeInALaterRun) {
   EXPECT_EQ(bytes, values.bytes);
   EXPECT_EQ(registry.StringValue("MaxText", text), CBriskRegistry::kOk);
   EXPECT_EQ(text, "");
+  EXPECT_EQ(registry.StringValue("NulText", text), CBriskRegistry::kOk);
+  EXPECT_EQ(text, "ab") << "a text ends at its first NUL";
   EXPECT_EQ(registry.NumberValue("MaxNumber", number), CBriskRegistry::kOk);
   EXPECT_EQ(number, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(registry.NumberValue("MinNumber", number), CBriskRegistry::kOk);
