@@ -21,8 +21,6 @@ class EchoOff {
   ~EchoOff() {
     if (m_active) ::tcsetattr(m_fd, TCSANOW, &m_saved);
   }
-  bool Active() const { return m_active; }
-
  private:
   int m_fd;
   termios m_saved{};
@@ -63,18 +61,17 @@ bool Terminal::OutputIsTerminal() const { return ::isatty(m_output) == 1; }
 std::optional<std::string> Terminal::Ask(const std::string& prompt, bool echo) {
   Write(prompt);
   std::optional<std::string> line;
-  bool lineEnded = false;
   if (echo) {
     line = ReadLine();
   } else {
     const EchoOff hidden(m_input);
     line = ReadLine();
-    // The line break typed by the user was not echoed either.
-    lineEnded = hidden.Active();
   }
   m_lastAnswered = line.has_value();
-  // Whatever follows starts on a line of its own.
-  if (lineEnded || !m_lastAnswered) Write("\n");
+  // Whatever follows starts on a line of its own; only a terminal that
+  // echoes what is typed has already shown the line break.
+  const bool echoed = echo && ::isatty(m_input) == 1;
+  if (!echoed || !m_lastAnswered) Write("\n");
   return line;
 }
 

@@ -5,17 +5,21 @@
 
 #include <QDialog>
 
-#include "ui_PelorixDlg.h"
+#include <memory>
 
 class CPelorixDlg;
 class QProgressBar;
+namespace Ui {
+class PelorixDlg;
+}
 
 class ProgressWindow : public QDialog {
   Q_OBJECT
 
  public:
   explicit ProgressWindow(CPelorixDlg& dlg);
-  QProgressBar& Bar() { return *m_ui.progress1000; }
+  ~ProgressWindow() override;
+  QProgressBar& Bar();
 
  public slots:
   // Escape and the close box arrive here.
@@ -26,5 +30,5 @@ class ProgressWindow : public QDialog {
 
  private:
   CPelorixDlg& m_dlg;
-  Ui::PelorixDlg m_ui;
+  std::unique_ptr<Ui::PelorixDlg> m_ui;
 };

@@ -1,0 +1,254 @@
+// The terminal front end driving real runs of the progress dialog: its
+// output, its prompts over the dialog logic, end of input and Ctrl-C.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "BriskRegistry.h"
+#include "ConsoleFrontEnd.h"
+#include "ConsoleText.h"
+#include "FakeWorkers.h"
+#include "TestHarness.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A console front end that reads the given text and writes to a file.
+class ConsoleRun {
+ public:
+  explicit ConsoleRun(const std::string& input) {
+    WriteFile(m_dir / "input", input);
+    int output = ::open((m_dir / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int in = ::open((m_dir / "input").c_str(), O_RDONLY | O_CLOEXEC);
+    auto interrupt = std::make_unique<InterruptSignal>();
+    const int interruptFd = interrupt->ReadFd();
+    ui = std::make_unique<ConsoleFrontEnd>(std::move(interrupt),
+                                           std::make_unique<Terminal>(output, in, interruptFd, true));
+  }
+
+  int Run(JobServices services, const std::vector<std::string>& args) {
+    EnsureApplication();
+    dialog = std::make_unique<CPelorixDlg>(*ui, std::move(services));
+    dialog->m_args = args;
+    const int status = dialog->DoModal();
+    dialog->WaitForWorkers(60000);
+    return status;
+  }
+
+  std::string Output() const { return ReadFile(m_dir / "output"); }
+
+  std::unique_ptr<ConsoleFrontEnd> ui;
+  std::unique_ptr<CPelorixDlg> dialog;
+
+ private:
+  TempDir m_dir;
+};
+
+class ConsoleFrontEndTest : public ::testing::Test {
+ protected:
+  std::string Archive(const std::string& name) {
+    WriteFile(dir / name, "");
+    return WriteListFile(dir, {dir / name});
+  }
+
+  IsolatedSettings settings;
+  TempDir dir;
+  FakeWorkers workers;
+};
+
+TEST(ConsoleText, BoxTextsBecomeTerminalLines) {
+  EXPECT_EQ(ConsoleBoxText("Password was incorrect\r\nPlease try again"),
+            "Password was incorrect\nPlease try again");
+  EXPECT_EQ(ConsoleBoxText("Unable to open needed temporary file: /t/l\r\n"),
+            "Unable to open needed temporary file: /t/l");
+  EXPECT_EQ(ConsoleBoxText("a\r\n\r\nb"), "a\n\nb");
+}
+
+TEST(ConsoleText, TheProgressLineShowsTheClampedPercentage) {
+  EXPECT_EQ(ProgressLine(0), "Pelorix [..............................]   0%");
+  EXPECT_EQ(ProgressLine(50), "Pelorix [###############...............]  50%");
+  EXPECT_EQ(ProgressLine(250), ProgressLine(100));
+  EXPECT_EQ(ProgressLine(-3), ProgressLine(0));
+}
+
+TEST_F(ConsoleFrontEndTest, BoxesArePrintedAsPelorixLinesAndNothingElse) {
+  workers.errors = {"Error in a.txt", "Error in b.txt"};
+  ConsoleRun run("");
+  EXPECT_EQ(run.Run(workers.Services(), {"?Test?", Archive("a.zip")}), CPelorixDlg::kReportedErrors);
+  // Not a terminal: no progress line, only the box with one line per text.
+  EXPECT_EQ(run.Output(), "Pelorix: Error in a.txt\nError in b.txt\n");
+}
+
+TEST_F(ConsoleFrontEndTest, QuestionsAnswerYesOnlyToY) {
+  const std::vector<std::pair<std::string, BoxAnswer>> cases = {
+      {"y\n", BoxAnswer::Yes}, {"YES\n", BoxAnswer::Yes}, {"Y", BoxAnswer::Yes},
+      {"n\n", BoxAnswer::No},  {"\n", BoxAnswer::No},     {"maybe\n", BoxAnswer::No},
+      {"", BoxAnswer::No},
+  };
+  for (const auto& [input, expected] : cases) {
+    SCOPED_TRACE(input);
+    ConsoleRun run(input);
+    EXPECT_EQ(run.ui->MessageBox("The path \"/x\" doesn't exist.\r\nCreate it?", BoxIcon::Question),
+              expected);
+    EXPECT_EQ(run.Output(), "Pelorix: The path \"/x\" doesn't exist.\nCreate it? (y/N) \n");
+  }
+}
+
+TEST_F(ConsoleFrontEndTest, ThePasswordPromptAsksAgainAfterAnEmptyAnswer) {
+  workers.passwordRequests = 1;
+  ConsoleRun run("\nsecret\n");
+  EXPECT_EQ(run.Run(workers.Services(), {"?Test?", Archive("a.zip")}), CPelorixDlg::kReportedOk);
+  EXPECT_EQ(run.Output(),
+            "Enter password for protected files\n"
+            "Password: \n"
+            "Pelorix: Type a password\n"
+            "Password: \n"
+            "Pelorix: Test operation completed without errors\n");
+  const auto runs = workers.Runs();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].password, "secret");
+}
+
+TEST_F(ConsoleFrontEndTest, EndOfInputAtThePasswordPromptEndsQuietly) {
+  workers.passwordRequests = 1;
+  ConsoleRun run("");
+  EXPECT_EQ(run.Run(workers.Services(), {"?UnpackHere?", Archive("a.rar")}), CPelorixDlg::kOtherEnd);
+  EXPECT_EQ(run.Output(), "Enter password for protected files\nPassword: \n");
+  EXPECT_EQ(workers.Runs().size(), 1u);
+}
+
+TEST_F(ConsoleFrontEndTest, TheZipOptionsAreAskedInTheDialogsOrderAndAgainFromTheFailingField) {
+  const std::string item = dir / "a.txt";
+  WriteFile(item, "abc");
+  ConsoleRun run("New\nUltra\nbest\nabc\nxyz\nn\nabc\nabc\ny\n");
+  EXPECT_EQ(run.Run(workers.Services(), {"?ZipTo?", WriteListFile(dir, {item}), dir / "Docs.zip"}),
+            CPelorixDlg::kReportedOk);
+  const std::string levels = "Compression level (Store, Fastest, Fast, Normal, Good, Best) [Normal]: \n";
+  EXPECT_EQ(run.Output(),
+            "Set name and parameters for Zip\n"
+            "Archive name [Docs.zip]: \n" +
+                levels + levels +
+                "Type password: \n"
+                "Retype password for verificaction: \n"
+                "Save password (y/N): \n"
+                "Pelorix: Passwords does not match\n"
+                "Type password: \n"
+                "Retype password for verificaction: \n"
+                "Save password (y/N): \n");
+  EXPECT_EQ(run.dialog->m_zipPath, dir / "New.zip");
+  EXPECT_EQ(run.dialog->m_compressionLevel, 9);
+  EXPECT_EQ(run.dialog->m_savedPassword, "abc");
+  const auto runs = workers.Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].password, "abc");
+}
+
+TEST_F(ConsoleFrontEndTest, TheZipOptionsKeepTheProposedValuesOnEmptyAnswers) {
+  const std::string item = dir / "a.txt";
+  WriteFile(item, "abc");
+  ConsoleRun run("\n\n\n\n\n");
+  EXPECT_EQ(run.Run(workers.Services(), {"?ZipTo?", WriteListFile(dir, {item}), dir / "Docs.zip"}),
+            CPelorixDlg::kReportedOk);
+  EXPECT_EQ(run.dialog->m_zipPath, dir / "Docs.zip");
+  EXPECT_EQ(run.dialog->m_compressionLevel, 5);
+  EXPECT_EQ(run.dialog->m_passwordGiven, 0);
+}
+
+TEST_F(ConsoleFrontEndTest, NoAnswerInTheZipOptionsCancelsThem) {
+  const std::string item = dir / "a.txt";
+  WriteFile(item, "abc");
+  const std::string missing = dir / "missing";
+  // Ends at the first field; or at the question whether to create a folder.
+  for (const std::string& input : {std::string(""), missing + "/x\n\n\n\n\n"}) {
+    SCOPED_TRACE(input);
+    ConsoleRun run(input);
+    EXPECT_EQ(run.Run(workers.Services(), {"?ZipTo?", WriteListFile(dir, {item}), dir / "Docs.zip"}),
+              CPelorixDlg::kOtherEnd);
+  }
+  EXPECT_TRUE(workers.Runs().empty());
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(ConsoleFrontEndTest, TheSavedPasswordFormAsksAgainFromTheFailingField) {
+  const std::string item = dir / "a.txt";
+  WriteFile(item, "abc");
+  ConsoleRun run("pw\n\npw\n");
+  EXPECT_EQ(run.Run(workers.Services(), {"?ZipWithMPW?", WriteListFile(dir, {item})}),
+            CPelorixDlg::kReportedOk);
+  EXPECT_EQ(run.Output(),
+            "Set a password: \n"
+            "Retype password: \n"
+            "Pelorix: You must retype password for verification\n"
+            "Retype password: \n");
+  const auto runs = workers.Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].password, "pw");
+}
+
+TEST_F(ConsoleFrontEndTest, TheTypedFolderPickerOffersTheLastFolder) {
+  const std::string cwd = fs::current_path().string();
+  struct Case {
+    std::string input;
+    std::string expected;
+  };
+  for (const Case& c : std::vector<Case>{{"\n", "/data/last"},
+                                         {"", ""},
+                                         {"/elsewhere/\n", "/elsewhere"},
+                                         {"rel/sub\n", cwd + "/rel/sub"}}) {
+    SCOPED_TRACE(c.input);
+    ConsoleRun run(c.input);
+    EXPECT_EQ(run.ui->BrowseFolderClassic("/data/last"), c.expected);
+    EXPECT_EQ(run.Output(), "Select a destination folder [/data/last]: \n");
+  }
+  ConsoleRun cancelled("");
+  EXPECT_EQ(cancelled.ui->BrowseFolderModern(), "<CANCELLED>");
+}
+
+TEST(Terminal, CtrlCEndsAWaitingPrompt) {
+  int input[2];
+  int interrupt[2];
+  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(interrupt, O_CLOEXEC | O_NONBLOCK), 0);
+  const int output = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  {
+    Terminal terminal(output, input[0], interrupt[0], true);
+    // Nothing was typed and the input stays open: only Ctrl-C ends the wait.
+    ASSERT_EQ(::write(interrupt[1], "x", 1), 1);
+    EXPECT_EQ(terminal.Ask("Password: ", false), std::nullopt);
+    EXPECT_FALSE(terminal.LastAskAnswered());
+    // The request was taken: the next prompt waits for input again.
+    ASSERT_EQ(::write(input[1], "typed\n", 6), 6);
+    EXPECT_EQ(terminal.Ask("Password: ", false), "typed");
+  }
+  for (int fd : {input[1], interrupt[0], interrupt[1]}) ::close(fd);
+}
+
+TEST_F(ConsoleFrontEndTest, CtrlCDuringAJobCancelsItLikeEscape) {
+  std::atomic<bool> sawCancel{false};
+  workers.work = [&sawCancel](CPelorixDlg& dlg) {
+    ::kill(::getpid(), SIGINT);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!dlg.m_cancelRequested && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    sawCancel = dlg.m_cancelRequested != 0;
+  };
+  ConsoleRun run("");
+  EXPECT_EQ(run.Run(workers.Services(), {"?Test?", Archive("a.zip")}), CPelorixDlg::kOtherEnd);
+  EXPECT_TRUE(sawCancel);
+  EXPECT_EQ(run.Output(), "");
+  CBriskRegistry registry(CBriskRegistry::Read);
+  registry.SetSection("Settings");
+  OleDateTime date;
+  EXPECT_NE(registry.DateValue("LastUpdateCheck", date), CBriskRegistry::kOk);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// Whole runs of the progress dialog with fake workers and the scripted front
+// end: which message or worker each verb leads to, and the ways a run ends.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <filesystem>
+
+#include "BriskRegistry.h"
+#include "FakeWorkers.h"
+#include "TestHarness.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SettingStored(const std::string& name) {
+  CBriskRegistry registry(CBriskRegistry::Read);
+  registry.SetSection("Settings");
+  OleDateTime date;
+  std::int32_t number = 0;
+  return registry.DateValue(name, date) == CBriskRegistry::kOk ||
+         registry.NumberValue(name, number) == CBriskRegistry::kOk;
+}
+
+class DispatchTest : public ::testing::Test {
+ protected:
+  IsolatedSettings settings;
+  TempDir dir;
+  ScriptedFrontEnd ui;
+  FakeWorkers workers;
+};
+
+TEST_F(DispatchTest, TwoErrorTextsGiveOneBoxOnTwoLinesAndTheSettingsAreSaved) {
+  workers.errors = {"Error in a.txt", "Error in b.txt"};
+  const std::string archive = dir / "a.zip";
+  WriteFile(archive, "");
+  const int status = RunDialog(ui, workers.Services(), {"?Test?", WriteListFile(dir, {archive})});
+
+  EXPECT_EQ(status, CPelorixDlg::kReportedErrors);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "Error in a.txt\r\nError in b.txt");
+  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_TRUE(SettingStored("LastUpdateCheck"));
+  EXPECT_TRUE(SettingStored("CompressionLevel"));
+}
+
+TEST_F(DispatchTest, ATestWithoutErrorsFillsTheBarAndSaysSo) {
+  const std::string archive = dir / "a.zip";
+  WriteFile(archive, "");
+  const int status = RunDialog(ui, workers.Services(), {"?Test?", WriteListFile(dir, {archive})});
+
+  EXPECT_EQ(status, CPelorixDlg::kReportedOk);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "Test operation completed without errors");
+  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Information);
+  ASSERT_FALSE(ui.progressPositions.empty());
+  EXPECT_EQ(ui.progressPositions.back(), 100);
+  EXPECT_TRUE(SettingStored("LastUpdateCheck"));
+}
+
+TEST_F(DispatchTest, AnUnpackWithoutErrorsEndsWithoutAnyMessage) {
+  const std::string archive = dir / "a.zip";
+  WriteFile(archive, "");
+  EXPECT_EQ(RunDialog(ui, workers.Services(), {"?UnpackHere?", WriteListFile(dir, {archive})}),
+            CPelorixDlg::kReportedOk);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(DispatchTest, QuietEndsShowNothingAndSaveNothing) {
+  const std::string archive = dir / "a.zip";
+  WriteFile(archive, "");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    bool listFile;
+  };
+  const std::vector<Case> cases = {
+      {"unknown verb", {"?Unzip?"}, true},
+      {"verb in another case", {"?test?"}, true},
+      {"no argument", {}, false},
+      {"a lone folder", {dir.str()}, false},
+      {"a lone file that is no archive", {dir / "notes.txt"}, false},
+      {"destination picker cancelled", {"?UnpackTo?"}, true},
+  };
+  WriteFile(dir / "notes.txt", "text");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    IsolatedSettings fresh;
+    ScriptedFrontEnd quiet;
+    quiet.modern = true;  // the modern picker, unanswered, is cancelled
+    std::vector<std::string> args = c.args;
+    if (c.listFile) args.push_back(WriteListFile(dir, {archive}));
+    EXPECT_EQ(RunDialog(quiet, workers.Services(), args), CPelorixDlg::kOtherEnd);
+    EXPECT_TRUE(quiet.boxes.empty());
+    EXPECT_FALSE(SettingStored("LastUpdateCheck"));
+    if (c.listFile) {
+      EXPECT_FALSE(fs::exists(args.back())) << "the list file is read and deleted";
+    }
+  }
+  EXPECT_TRUE(workers.Runs().empty());
+}
+
+TEST_F(DispatchTest, AnUnknownVerbNeverShowsTheWindow) {
+  const int status = RunDialog(ui, workers.Services(), {"?Frobnicate?", WriteListFile(dir, {dir / "x"})});
+  EXPECT_EQ(status, CPelorixDlg::kOtherEnd);
+  EXPECT_FALSE(ui.windowShown);
+}
+
+TEST_F(DispatchTest, AListFileThatCannotBeOpenedIsReportedAndEndsQuietly) {
+  const std::string missing = dir / "no-such-list.txt";
+  EXPECT_EQ(RunDialog(ui, workers.Services(), {"?Zip?", missing}), CPelorixDlg::kOtherEnd);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "Unable to open needed temporary file: " + missing + "\r\n");
+  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_FALSE(ui.windowShown);
+  EXPECT_TRUE(workers.Runs().empty());
+  EXPECT_FALSE(SettingStored("LastUpdateCheck"));
+}
+
+TEST_F(DispatchTest, EveryVerbReachesItsWorkerWithItsDestination) {
+  const std::string zip = dir / "Photos.zip";
+  const std::string rar = dir / "Music.rar";
+  const std::string jar = dir / "lib.jar";
+  const std::string picked = dir / "picked";
+  for (const auto& file : {zip, rar, jar}) WriteFile(file, "");
+  struct Case {
+    std::vector<std::string> args;  // a list file naming `item` is appended when set
+    std::string item;
+    std::string worker;
+    std::string destination;
+    int testOnly;
+  };
+  const std::vector<Case> cases = {
+      {{"?Zip?"}, zip, "zip", "", 0},
+      {{"?Compress?"}, zip, "zip", "", 0},
+      {{"?Test?"}, zip, "zipExtract", "", 1},
+      {{"?Test?"}, rar, "rar", "", 1},
+      {{"?Decompress?"}, zip, "zipExtract", "", 0},
+      {{"?UnpackHere?"}, rar, "rar", dir.str(), 0},
+      {{"?UnpackHere?"}, jar, "rar", dir.str(), 0},
+      {{"?UnpackToFolder?"}, zip, "zipExtract", dir / "Photos", 0},
+      {{"?UnpackTo?"}, zip, "zipExtract", picked, 0},
+      {{"?UnpackTo?"}, rar, "rar", picked, 0},
+      {{zip}, "", "zipExtract", dir.str(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.item);
+    IsolatedSettings fresh;
+    ScriptedFrontEnd script;
+    script.classicFolderAnswers = {picked};
+    FakeWorkers fake;
+    std::vector<std::string> args = c.args;
+    if (!c.item.empty()) args.push_back(WriteListFile(dir, {c.item}));
+    EXPECT_EQ(RunDialog(script, fake.Services(), args), CPelorixDlg::kReportedOk);
+    const auto runs = fake.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].worker, c.worker);
+    EXPECT_EQ(runs[0].destination, c.destination);
+    EXPECT_EQ(runs[0].testOnly, c.testOnly);
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "Photos"));
+}
+
+TEST_F(DispatchTest, TheDialogVerbsShowTheirDialogsFirst) {
+  const std::string item = dir / "a.txt";
+  WriteFile(item, "abc");
+
+  // Zip with the saved password: none saved yet, so the dialog asks for one.
+  ui.savedPasswordAnswers = {std::make_pair(std::string("pw"), std::string("pw"))};
+  EXPECT_EQ(RunDialog(ui, workers.Services(), {"?ZipWithMPW?", WriteListFile(dir, {item})}),
+            CPelorixDlg::kReportedOk);
+  EXPECT_EQ(ui.savedPasswordShown, 1);
+  ASSERT_EQ(workers.Runs().size(), 1u);
+  EXPECT_EQ(workers.Runs()[0].password, "pw");
+  EXPECT_EQ(workers.Runs()[0].passwordGiven, 1);
+
+  // Zip to: the options dialog comes first; Cancel there ends the run.
+  ScriptedFrontEnd options;
+  EXPECT_EQ(RunDialog(options, workers.Services(),
+                      {"?ZipTo?", WriteListFile(dir, {item}), dir / "Docs.zip"}),
+            CPelorixDlg::kOtherEnd);
+  ASSERT_EQ(options.zipOptionsShown.size(), 1u);
+  EXPECT_EQ(options.zipOptionsShown[0].name, "Docs.zip");
+  EXPECT_EQ(workers.Runs().size(), 1u) << "no zip job after Cancel";
+  EXPECT_TRUE(options.boxes.empty());
+}
+
+TEST_F(DispatchTest, APasswordRequestAsksAndRunsTheSameJobAgain) {
+  const std::string rar = dir / "secret.rar";
+  WriteFile(rar, "");
+  workers.passwordRequests = 2;
+  ui.passwordAnswers = {std::string("first"), std::string("second")};
+  EXPECT_EQ(RunDialog(ui, workers.Services(), {"?Test?", WriteListFile(dir, {rar})}),
+            CPelorixDlg::kReportedOk);
+  EXPECT_EQ(ui.promptMessages,
+            (std::vector<std::string>{"Enter password for protected files",
+                                      "Password was incorrect\r\nPlease try again"}));
+  const auto runs = workers.Runs();
+  ASSERT_EQ(runs.size(), 3u);
+  for (const auto& run : runs) EXPECT_EQ(run.worker, "rar");
+  EXPECT_EQ(runs[2].password, "second");
+}
+
+TEST_F(DispatchTest, EscapeDuringTheSizeCountStartsNoWorker) {
+  // A tree large enough that the count pumps events many times.
+  std::int64_t treeBytes = 0;
+  for (int folder = 0; folder < 4; ++folder) {
+    const fs::path sub = dir.path() / ("folder" + std::to_string(folder));
+    fs::create_directories(sub);
+    for (int file = 0; file < 100; ++file) {
+      WriteFile((sub / ("f" + std::to_string(file))).string(), std::string(100, 'x'));
+      treeBytes += 100;
+    }
+  }
+  // Escape is pressed from the event loop that the count keeps running, as
+  // soon as the count has added its first bytes.
+  QTimer escape;
+  escape.setInterval(0);
+  CPelorixDlg* counting = nullptr;
+  QObject::connect(&escape, &QTimer::timeout, [&] {
+    if (counting->m_totalBytes == 0) return;
+    escape.stop();
+    counting->OnCancel();
+  });
+  JobServices services = workers.Services();
+  services.checkForUpdate = [&](CPelorixDlg& dlg) {
+    counting = &dlg;
+    escape.start();
+    return false;
+  };
+  DialogRun run = RunDialogKeep(ui, services, {"?Zip?", WriteListFile(dir, {dir.str()})});
+
+  EXPECT_EQ(run.status, CPelorixDlg::kOtherEnd);
+  EXPECT_TRUE(workers.Runs().empty());
+  EXPECT_GT(run.dialog->m_totalBytes, 0);
+  EXPECT_LT(run.dialog->m_totalBytes, treeBytes) << "the count stopped early";
+  EXPECT_EQ(run.dialog->m_cancelRequested, 1);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_FALSE(SettingStored("LastUpdateCheck"));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The real program, headless: the terminal front end, run detached from any
+// controlling terminal with its settings in a folder of the test's own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestHarness.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // Runs pelorix on the arguments with `input` as standard input; returns
+  // the exit status, `output` gets stdout and stderr together.
+  int Pelorix(const std::vector<std::string>& args, std::string* output, const std::string& input = "") {
+    WriteFile(dir / "stdin", input);
+    std::string command = "cd " + Quote(dir.str()) + " && env -u DISPLAY -u WAYLAND_DISPLAY PELORIX_UI=console " +
+                          "XDG_CONFIG_HOME=" + Quote(config.str()) + " setsid -w " + Quote(PELORIX_BINARY);
+    for (const std::string& arg : args) command += " " + Quote(arg);
+    return RunCommand(command + " < " + Quote(dir / "stdin"), output);
+  }
+
+  TempDir dir;
+  TempDir config;
+};
+
+TEST_F(ProgramTest, RunsWithNothingToDoEndSilently) {
+  const std::string listFile = dir / "list.txt";
+  WriteFile(listFile, dir / "a.txt\n");
+  WriteFile(dir / "notes.txt", "not an archive");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+  };
+  for (const Case& c : std::vector<Case>{{"no argument", {}},
+                                         {"unknown verb", {"?Shred?", listFile}},
+                                         {"a lone folder", {dir.str()}},
+                                         {"a lone file that is no archive", {dir / "notes.txt"}}}) {
+    SCOPED_TRACE(c.what);
+    std::string output;
+    EXPECT_EQ(Pelorix(c.args, &output), 2);
+    EXPECT_EQ(output, "");
+  }
+  EXPECT_FALSE(fs::exists(listFile)) << "the unknown verb still reads and deletes its list file";
+  // Loading may create the store, but no quiet end writes to it.
+  EXPECT_EQ(ReadFile(config / "Vendrax/Morvath.ini").find("LastUpdateCheck"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AListFileThatCannotBeOpenedIsNamed) {
+  const std::string missing = dir / "gone.txt";
+  std::string output;
+  EXPECT_EQ(Pelorix({"?Zip?", missing, dir / "out.zip"}, &output), 2);
+  EXPECT_EQ(output, "Pelorix: Unable to open needed temporary file: " + missing + "\n");
+}
+
+TEST_F(ProgramTest, AZipJobRunsToTheEndWithoutOutput) {
+  fs::create_directories(dir.path() / "pics");
+  WriteFile(dir / "a.txt", "alpha");
+  WriteFile(dir / "pics/b.txt", "beta");
+  const std::string listFile = dir / "list.txt";
+  WriteFile(listFile, dir / "a.txt*" + dir / "pics\n");
+  std::string output;
+  EXPECT_EQ(Pelorix({"?Zip?", listFile, dir / "out.zip"}, &output), 0);
+  EXPECT_EQ(output, "");
+  std::string listing;
+  EXPECT_EQ(RunCommand("unzip -t " + Quote(dir / "out.zip"), &listing), 0) << listing;
+  EXPECT_NE(listing.find("pics/b.txt"), std::string::npos) << listing;
+  EXPECT_FALSE(fs::exists(listFile));
+}
+
+TEST_F(ProgramTest, AnEncryptedArchiveIsTestedWithThePasswordFromStandardInput) {
+  WriteFile(dir / "secret.txt", "hidden words");
+  std::string made;
+  ASSERT_EQ(RunCommand("cd " + Quote(dir.str()) + " && zip -q -P right locked.zip secret.txt", &made), 0) << made;
+  std::string output;
+  EXPECT_EQ(Pelorix({dir / "locked.zip"}, &output, "wrong\nright\n"), 0);
+  EXPECT_EQ(output,
+            "Enter password for protected files\nPassword: \n"
+            "Password was incorrect\nPlease try again\nPassword: \n");
+  EXPECT_EQ(ReadFile(dir / "secret.txt"), "hidden words");
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The Qt front end on the offscreen platform: the progress window's keys and
+// placement, the message boxes, and the dialogs' focus, keys and checks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "FakeWorkers.h"
+#include "ProgressWindow.h"
+#include "QtDialogHost.h"
+#include "QtFrontEnd.h"
+#include "TestHarness.h"
+#include "WindowPlacementRecord.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Runs `step` inside the next modal loop (a dialog's or a box's exec()).
+void WhenModal(std::function<void(QWidget&)> step) {
+  QTimer::singleShot(0, [step] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    step(*modal);
+  });
+}
+
+// Closes the next message box with its default button, noting its text.
+void AnswerNextBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
+  WhenModal([text, button](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    ASSERT_NE(box, nullptr);
+    *text = box->text();
+    box->button(button)->click();
+  });
+}
+
+template <typename T>
+T& Control(QWidget& dialog, const char* name) {
+  T* control = dialog.findChild<T*>(name);
+  if (!control) throw std::runtime_error(std::string("no control ") + name);
+  return *control;
+}
+
+class QtFrontEndTest : public ::testing::Test {
+ protected:
+  IsolatedSettings settings;
+  QtFrontEnd ui;
+  CPelorixDlg dlg{ui, JobServices{}};
+};
+
+TEST_F(QtFrontEndTest, TheProgressWindowMatchesItsTemplate) {
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(std::nullopt);
+  ProgressWindow& window = *ui.Window();
+  EXPECT_EQ(window.windowTitle(), "Pelorix 1.0");
+  EXPECT_EQ(window.size(), QSize(386, 72));
+  auto& bar = Control<QProgressBar>(window, "progress1000");
+  EXPECT_EQ(bar.minimum(), 0);
+  EXPECT_EQ(bar.maximum(), 100);
+  EXPECT_TRUE(ui.IsModern());
+}
+
+TEST_F(QtFrontEndTest, EnterInTheProgressWindowDoesNothingAndEscapeCancels) {
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(std::nullopt);
+  ProgressWindow& window = *ui.Window();
+  QTest::keyClick(&window, Qt::Key_Return);
+  QTest::keyClick(&window, Qt::Key_Enter);
+  EXPECT_FALSE(dlg.Ended());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(dlg.m_cancelRequested, 0);
+
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_TRUE(dlg.Ended());
+  EXPECT_EQ(dlg.m_cancelRequested, 1);
+  EXPECT_EQ(dlg.ExitCode(), CPelorixDlg::kOtherEnd);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QtFrontEndTest, TheCloseBoxCancels) {
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(std::nullopt);
+  ui.Window()->close();
+  EXPECT_TRUE(dlg.Ended());
+  EXPECT_EQ(dlg.m_cancelRequested, 1);
+}
+
+TEST_F(QtFrontEndTest, TheBarKeepsPositionsWithinItsRange) {
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(std::nullopt);
+  auto& bar = ui.Window()->Bar();
+  for (const auto& [pos, shown] : std::vector<std::pair<int, int>>{{42, 42}, {250, 100}, {-7, 0}}) {
+    ui.SetProgressPos(pos);
+    EXPECT_EQ(bar.value(), shown) << pos;
+  }
+  ui.SetProgressRange(0, 101);
+  ui.SetProgressPos(101);
+  ui.SetProgressRange(0, 100);
+  ui.SetProgressPos(100);
+  EXPECT_EQ(bar.value(), 100);
+}
+
+TEST(WindowPlacementRecord, RoundTripsAndRefusesOtherRecords) {
+  const QRect geometry(-40, 120, 386, 72);
+  const WindowPlacement record = EncodePlacement(geometry);
+  EXPECT_EQ(record.size(), 19u);
+  EXPECT_EQ(DecodePlacement(record), geometry);
+
+  WindowPlacement otherVersion = record;
+  otherVersion[2] = 2;
+  WindowPlacement noArea = EncodePlacement(QRect(10, 10, 0, 72));
+  for (const WindowPlacement& bad :
+       {WindowPlacement{}, WindowPlacement(44, 0), WindowPlacement(record.begin(), record.end() - 1),
+        otherVersion, noArea}) {
+    EXPECT_EQ(DecodePlacement(bad), std::nullopt);
+  }
+}
+
+TEST_F(QtFrontEndTest, APlacementSavedWhileMinimisedOpensNormalAtItsPosition) {
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(EncodePlacement(QRect(120, 90, 386, 72)));
+  EXPECT_EQ(ui.Window()->geometry().topLeft(), QPoint(120, 90));
+  ui.Window()->showMinimized();
+  const auto saved = ui.CurrentPlacement();
+  ASSERT_TRUE(saved.has_value());
+
+  QtFrontEnd next;
+  CPelorixDlg nextDlg(next, JobServices{});
+  next.AttachDialog(nextDlg);
+  next.ShowProgressWindow(saved);
+  EXPECT_FALSE(next.Window()->isMinimized());
+  EXPECT_TRUE(next.Window()->isVisible());
+  EXPECT_EQ(next.Window()->geometry().topLeft(), QPoint(120, 90));
+}
+
+TEST_F(QtFrontEndTest, APlacementOffEveryScreenIsNotUsed) {
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(EncodePlacement(QRect(90000, 90000, 386, 72)));
+  EXPECT_LT(ui.Window()->geometry().x(), 90000);
+}
+
+TEST_F(QtFrontEndTest, MessageBoxesAreCaptionedPelorixAndShowLineBreaks) {
+  QString text;
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  WhenModal([&](QWidget& modal) {
+    auto& box = static_cast<QMessageBox&>(modal);
+    text = box.text();
+    title = box.windowTitle();
+    icon = box.icon();
+    box.button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(ui.MessageBox("first\r\nsecond", BoxIcon::Error), BoxAnswer::Ok);
+  EXPECT_EQ(text, "first\nsecond");
+  EXPECT_EQ(title, "Pelorix");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+
+  AnswerNextBox(&text);
+  EXPECT_EQ(ui.MessageBox("done", BoxIcon::Information), BoxAnswer::Ok);
+
+  for (const auto& [button, answer] : {std::pair{QMessageBox::Yes, BoxAnswer::Yes},
+                                       std::pair{QMessageBox::No, BoxAnswer::No}}) {
+    AnswerNextBox(&text, button);
+    EXPECT_EQ(ui.MessageBox("Create it?", BoxIcon::Question), answer);
+  }
+}
+
+TEST_F(QtFrontEndTest, TheZipOptionsOpenWithTheWholeNameSelectedAndEscapeCancels) {
+  dlg.m_zipPath = "/tmp/out/Docs.zip";
+  dlg.m_compressionLevel = 7;
+  dlg.m_zipOptionsAccepted = 1;
+  bool checked = false;
+  WhenModal([&](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Set name and parameters for Zip");
+    auto& name = Control<QLineEdit>(dialog, "edit1013");
+    EXPECT_EQ(dialog.focusWidget(), &name);
+    EXPECT_EQ(name.text(), "Docs.zip");
+    EXPECT_EQ(name.selectedText(), "Docs.zip");
+    auto& level = Control<QComboBox>(dialog, "combo1012");
+    EXPECT_EQ(level.count(), 6);
+    EXPECT_EQ(level.currentText(), "Good");
+    EXPECT_EQ(Control<QLineEdit>(dialog, "edit1007").echoMode(), QLineEdit::Password);
+    checked = true;
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  ui.RunZipOptions(dlg);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(dlg.m_zipOptionsAccepted, 0);
+}
+
+TEST_F(QtFrontEndTest, AFailedZipOptionsCheckMovesTheFocusWhereTheLogicSays) {
+  TempDir dir;
+  dlg.m_zipPath = dir / "Docs.zip";
+  QString boxText;
+  WhenModal([&](QWidget& dialog) {
+    QTest::keyClicks(&Control<QLineEdit>(dialog, "edit1007"), "abc");
+    AnswerNextBox(&boxText);
+    QTest::keyClick(&dialog, Qt::Key_Return);  // Start
+    EXPECT_EQ(boxText, "You must retype password for verification");
+    EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QLineEdit*>("edit1008"));
+    QTest::keyClicks(&Control<QLineEdit>(dialog, "edit1008"), "abc");
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  ui.RunZipOptions(dlg);
+  EXPECT_EQ(dlg.m_zipOptionsAccepted, 1);
+  EXPECT_EQ(dlg.m_zipPath, dir / "Docs.zip");
+  EXPECT_EQ(dlg.m_password, "abc");
+}
+
+TEST_F(QtFrontEndTest, ThePasswordPromptShowsTwoLinesAndTakesTheTypedPassword) {
+  QString boxText;
+  WhenModal([&](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Password");
+    EXPECT_EQ(Control<QLabel>(dialog, "static1002").text(), "Password was incorrect\nPlease try again");
+    auto& field = Control<QLineEdit>(dialog, "edit1001");
+    EXPECT_EQ(dialog.focusWidget(), &field);
+    AnswerNextBox(&boxText);
+    QTest::keyClick(&field, Qt::Key_Return);  // empty: refused
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClicks(&field, "secret");
+    QTest::keyClick(&field, Qt::Key_Return);
+  });
+  ui.RunPasswordPrompt(dlg, "Password was incorrect\r\nPlease try again");
+  EXPECT_EQ(boxText, "Type a password");
+  EXPECT_EQ(dlg.m_password, "secret");
+  EXPECT_EQ(dlg.m_passwordGiven, 1);
+  EXPECT_EQ(dlg.m_dialogCancelled, 0);
+}
+
+TEST_F(QtFrontEndTest, EscapeAndTheCloseBoxCancelThePasswordDialogs) {
+  for (bool viaCloseBox : {false, true}) {
+    const auto cancel = [viaCloseBox](QWidget& dialog) {
+      if (viaCloseBox) {
+        dialog.close();
+      } else {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      }
+    };
+    dlg.m_dialogCancelled = 0;
+    WhenModal(cancel);
+    ui.RunPasswordPrompt(dlg, "Enter password for protected files");
+    EXPECT_EQ(dlg.m_dialogCancelled, 1) << viaCloseBox;
+
+    dlg.m_dialogCancelled = 0;
+    WhenModal([&](QWidget& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), "Save password");
+      EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QLineEdit*>("edit1014"));
+      cancel(dialog);
+    });
+    ui.RunSavedPassword(dlg);
+    EXPECT_EQ(dlg.m_dialogCancelled, 1) << viaCloseBox;
+  }
+}
+
+TEST_F(QtFrontEndTest, TheSavedPasswordDialogRefusesDifferentPasswords) {
+  QString boxText;
+  WhenModal([&](QWidget& dialog) {
+    auto& password = Control<QLineEdit>(dialog, "edit1014");
+    auto& retype = Control<QLineEdit>(dialog, "edit1015");
+    QTest::keyClicks(&password, "one");
+    QTest::keyClicks(&retype, "two");
+    retype.setFocus();
+    AnswerNextBox(&boxText);
+    QTest::keyClick(&retype, Qt::Key_Return);
+    EXPECT_EQ(dialog.focusWidget(), &password);
+    retype.setText("one");
+    QTest::keyClick(&retype, Qt::Key_Return);
+  });
+  ui.RunSavedPassword(dlg);
+  EXPECT_EQ(boxText, "Passwords does not match");
+  EXPECT_EQ(dlg.m_savedPassword, "one");
+  EXPECT_EQ(dlg.m_password, "one");
+}
+
+TEST(QtDialogHost, FindsControlsByTheIdInTheirNames) {
+  QDialog dialog;
+  auto* name = new QLineEdit(&dialog);
+  name->setObjectName("edit1013");
+  auto* other = new QLineEdit(&dialog);
+  other->setObjectName("edit10130");
+  EXPECT_EQ(FindControl(dialog, 1013), name);
+  EXPECT_EQ(FindControl(dialog, 1014), nullptr);
+}
+
+TEST(QtFrontEnd, OnlyWebAddressesWithAHostAreOpened) {
+  for (const char* url : {"http://example.test/download", "https://example.test/", "HTTPS://example.test"}) {
+    EXPECT_TRUE(IsOpenableUrl(url)) << url;
+  }
+  for (const char* url : {"file:///etc/passwd", "ftp://example.test/", "http:///nohost", "javascript:alert(1)",
+                          "example.test/page", ""}) {
+    EXPECT_FALSE(IsOpenableUrl(url)) << url;
+  }
+}
+
+}  // namespace
