@@ -79,9 +79,7 @@ TEST_F(InstallTest, InstallsBothProgramsTheirManPagesAndTheIcon) {
   }
   EXPECT_TRUE(fs::is_regular_file(Installed("share/man/man1/pelorix.1")));
   EXPECT_TRUE(fs::is_regular_file(Installed("share/man/man1/pelorix-menu.1")));
-  if (fs::exists(fs::path(PELORIX_SOURCE_DIR) / "res/pelorix.svg")) {
-    EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/scalable/apps/pelorix.svg")));
-  }
+  EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/scalable/apps/pelorix.svg")));
 }
 
 TEST_F(InstallTest, OpenWithEntryIsValidAndUnpacksArchivesThroughTheLauncher) {
