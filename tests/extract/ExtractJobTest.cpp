@@ -30,6 +30,8 @@ struct PeerArchive {
   const char* password;
 };
 
+void PrintTo(const PeerArchive& peer, std::ostream* out) { *out << peer.label; }
+
 // Runs a peer tool's command with %A replaced by the archive path.
 void Pack(const std::string& source, std::string command, const std::string& archive) {
   command.replace(command.find("%A"), 2, Quoted(archive));
