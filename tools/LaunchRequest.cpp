@@ -77,16 +77,18 @@ bool IsKnownVerb(const std::string& verb) {
 
 std::string AbsoluteItemPath(const std::string& item) {
   if (item.empty()) throw LaunchError("An item with an empty name was selected.");
-  if (item.find_first_of("*\r\n") != std::string::npos) {
-    throw LaunchError("Pelorix cannot take the item \"" + item +
-                      "\": names holding \"*\" or a line break cannot be passed to it. "
-                      "Rename the item and try again.");
-  }
   std::error_code error;
   std::string path = std::filesystem::absolute(item, error).lexically_normal().string();
   if (error) throw LaunchError("Cannot find the full path of \"" + item + "\": " + error.message());
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
+}
+
+void CheckListable(const std::string& path) {
+  if (path.find_first_of("*\r\n") == std::string::npos) return;
+  throw LaunchError("Pelorix cannot take the item \"" + path +
+                    "\": names holding \"*\" or a line break cannot be passed to it. "
+                    "Rename the item and try again.");
 }
 
 std::string ProposeArchivePath(const std::vector<std::string>& absoluteItems) {

@@ -16,9 +16,13 @@ class LaunchError : public std::runtime_error {
 bool IsKnownVerb(const std::string& verb);
 bool IsZipVerb(const std::string& verb);
 
-// The item as an absolute, normalised path without a trailing "/". Refuses
-// names that the list file cannot carry ("*" or a line break) and empty ones.
+// The item as an absolute, normalised path without a trailing "/"; refuses
+// an empty name.
 std::string AbsoluteItemPath(const std::string& item);
+
+// Refuses a path that the list file cannot carry: one holding "*" or a line
+// break.
+void CheckListable(const std::string& path);
 
 // "<folder>/<name without extension>.zip" for one item, "<folder>/<folder's
 // name>.zip" for several, <folder> holding the first item; " (2)", " (3)" …

@@ -82,7 +82,10 @@ int Launch(const std::vector<std::string>& args) {
   }
   std::vector<std::string> items;
   items.reserve(args.size() - 1);
-  for (std::size_t i = 1; i < args.size(); ++i) items.push_back(AbsoluteItemPath(args[i]));
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    items.push_back(AbsoluteItemPath(args[i]));
+    CheckListable(items.back());
+  }
 
   // Paths are absolute, so none starts with the "-" that pelorix strips.
   std::vector<std::string> arguments = {verb, WriteListFile(items)};

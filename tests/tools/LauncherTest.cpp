@@ -104,9 +104,10 @@ TEST_F(LauncherTest, ExtractionVerbsGetNoArchivePath) {
 }
 
 TEST_F(LauncherTest, LoneArchiveIsPassedAloneAsAnAbsolutePath) {
-  WriteFile(work / "-odd name.zip", "");
-  ASSERT_EQ(Launch({"--", "-odd name.zip"}), 0);
-  EXPECT_EQ(pelorix.arguments(), std::vector<std::string>{work / "-odd name.zip"});
+  // No list file is involved, so even a "*" travels.
+  WriteFile(work / "-odd * name.zip", "");
+  ASSERT_EQ(Launch({"--", "-odd * name.zip"}), 0);
+  EXPECT_EQ(pelorix.arguments(), std::vector<std::string>{work / "-odd * name.zip"});
   EXPECT_TRUE(RuntimeFolderIsEmpty());
 }
 
