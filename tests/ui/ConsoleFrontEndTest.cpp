@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -210,6 +211,36 @@ TEST_F(ConsoleFrontEndTest, TheTypedFolderPickerOffersTheLastFolder) {
   }
   ConsoleRun cancelled("");
   EXPECT_EQ(cancelled.ui->BrowseFolderModern(), "<CANCELLED>");
+}
+
+TEST(ConsoleFrontEnd, DrawsALiveProgressLineOnATerminal) {
+  int controller = -1;
+  int terminal = -1;
+  ASSERT_EQ(::openpty(&controller, &terminal, nullptr, nullptr, nullptr), 0);
+  termios raw{};
+  ASSERT_EQ(::tcgetattr(terminal, &raw), 0);
+  ::cfmakeraw(&raw);  // what is written arrives unchanged
+  ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &raw), 0);
+  const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  {
+    ConsoleFrontEnd ui(nullptr, std::make_unique<Terminal>(terminal, input, -1, true));
+    ui.SetProgressPos(10);  // nothing before the window is shown
+    ui.ShowProgressWindow(std::nullopt);
+    ui.SetProgressPos(40);
+    ui.SetProgressPos(40);  // unchanged: not drawn again
+    ui.SetProgressPos(130);
+    ui.MessageBox("Error in a.txt", BoxIcon::Error);
+    ui.SetProgressPos(100);
+    ui.CloseProgressWindow();
+  }
+  std::string shown;
+  char buffer[1024];
+  ssize_t got;
+  while ((got = ::read(controller, buffer, sizeof buffer)) > 0) shown.append(buffer, static_cast<std::size_t>(got));
+  ::close(controller);
+  const std::string blank = "\r" + std::string(ProgressLine(0).size(), ' ') + "\r";
+  EXPECT_EQ(shown, "\r" + ProgressLine(40) + "\r" + ProgressLine(100) + blank + "Pelorix: Error in a.txt\n" +
+                       "\r" + ProgressLine(100) + "\n");
 }
 
 TEST(Terminal, CtrlCEndsAWaitingPrompt) {

@@ -2,6 +2,10 @@
 // controlling terminal with its settings in a folder of the test's own.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include <signal.h>
+
 #include <filesystem>
 
 #include "TestHarness.h"
@@ -77,16 +81,50 @@ TEST_F(ProgramTest, AZipJobRunsToTheEndWithoutOutput) {
   EXPECT_FALSE(fs::exists(listFile));
 }
 
-TEST_F(ProgramTest, AnEncryptedArchiveIsTestedWithThePasswordFromStandardInput) {
+TEST_F(ProgramTest, AnEncryptedArchiveIsUnpackedWithThePasswordFromStandardInput) {
   WriteFile(dir / "secret.txt", "hidden words");
   std::string made;
-  ASSERT_EQ(RunCommand("cd " + Quote(dir.str()) + " && zip -q -P right locked.zip secret.txt", &made), 0) << made;
+  ASSERT_EQ(RunCommand("cd " + Quote(dir.str()) + " && zip -q -P right locked.zip secret.txt && rm secret.txt",
+                       &made),
+            0)
+      << made;
   std::string output;
   EXPECT_EQ(Pelorix({dir / "locked.zip"}, &output, "wrong\nright\n"), 0);
   EXPECT_EQ(output,
             "Enter password for protected files\nPassword: \n"
             "Password was incorrect\nPlease try again\nPassword: \n");
   EXPECT_EQ(ReadFile(dir / "secret.txt"), "hidden words");
+}
+
+TEST_F(ProgramTest, CtrlCAtAWaitingPasswordPromptEndsTheRunQuietly) {
+  WriteFile(dir / "secret.txt", "hidden words");
+  std::string made;
+  ASSERT_EQ(RunCommand("cd " + Quote(dir.str()) + " && zip -q -P right locked.zip secret.txt && rm secret.txt",
+                       &made),
+            0)
+      << made;
+  QProcess pelorix;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("PELORIX_UI", "console");
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.str()));
+  pelorix.setProcessEnvironment(environment);
+  pelorix.setProcessChannelMode(QProcess::MergedChannels);
+  // Standard input stays open and empty: the prompt waits.
+  pelorix.start("setsid", {PELORIX_BINARY, QString::fromStdString(dir / "locked.zip")});
+  ASSERT_TRUE(pelorix.waitForStarted());
+  QByteArray output;
+  while (!output.endsWith("Password: ") && pelorix.waitForReadyRead(30000)) output += pelorix.readAll();
+  ASSERT_EQ(output, "Enter password for protected files\nPassword: ");
+
+  ::kill(static_cast<pid_t>(pelorix.processId()), SIGINT);
+  ASSERT_TRUE(pelorix.waitForFinished(30000));
+  output += pelorix.readAll();
+  EXPECT_EQ(pelorix.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(pelorix.exitCode(), 2);
+  EXPECT_EQ(output, "Enter password for protected files\nPassword: \n");
+  EXPECT_FALSE(fs::exists(dir / "secret.txt"));
 }
 
 }  // namespace
