@@ -95,7 +95,9 @@ bool CheckForUpdateAt(CPelorixDlg& dialog, const std::string& host,
       BoxIcon::Question);
   if (answer != BoxAnswer::Yes) return false;
 
-  if (const auto page = FetchFirstLine(network, QUrl(server + kPagePath)); page && !page->empty()) {
+  const auto page = FetchFirstLine(network, QUrl(server + kPagePath));
+  if (!page) return false;
+  if (!page->empty()) {
     if (const auto address = OpenableAddress(*page)) dialog.Ui().OpenUrl(*address);
   }
   return true;

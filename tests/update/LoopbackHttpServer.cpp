@@ -109,6 +109,7 @@ void LoopbackHttpServer::Answer(int client) {
   }
   const auto found = m_resources.find(path);
   const Resource resource = found != m_resources.end() ? found->second : Resource{"Not found", 404};
+  if (resource.dropConnection) return;
   SendAll(client, "HTTP/1.1 " + std::to_string(resource.status) + " Status\r\nContent-Type: " +
                       "text/plain\r\nContent-Length: " + std::to_string(resource.body.size()) +
                       "\r\nConnection: close\r\n\r\n" + resource.body);

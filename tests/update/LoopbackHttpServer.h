@@ -1,5 +1,5 @@
 // A small HTTP server on 127.0.0.1 for tests: answers GETs from a table of
-// resources, or accepts connections and never answers. Runs on its own
+// resources (or drops the connection), or accepts connections and never answers. Runs on its own
 // thread; records the paths asked for.
 #pragma once
 
@@ -14,6 +14,7 @@ class LoopbackHttpServer {
   struct Resource {
     std::string body;
     int status = 200;
+    bool dropConnection = false;  // close the connection instead of answering
   };
   enum class Mode { Answer, NeverAnswer };
 

@@ -128,6 +128,15 @@ TEST_F(UpdateCheckTest, YesOpensOnlyAnHttpAddressWithAHost) {
   }
 }
 
+TEST_F(UpdateCheckTest, FailedPageRequestLetsTheJobGoOn) {
+  LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}, {kPagePath, {"", 200, true}}});
+  ui.questionAnswers = {BoxAnswer::Yes};
+  EXPECT_FALSE(Check(server.host()));
+  // (The network layer may retry a dropped request once.)
+  EXPECT_EQ(server.requestedPaths().back(), kPagePath);
+  EXPECT_TRUE(ui.openedUrls.empty());
+}
+
 TEST_F(UpdateCheckTest, NoAsksForNoPage) {
   LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}, {kPagePath, {"http://example.test/"}}});
   ui.questionAnswers = {BoxAnswer::No};
