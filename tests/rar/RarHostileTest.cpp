@@ -1,1 +1,290 @@
+// Damaged, truncated and hostile archives: the texts the user sees, nothing
+// written outside the destination, no partial files, no crash.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "RarContext.h"
+#include "RarJob.h"
+#include "RarTestSupport.h"
+#include "RarTestWriter.h"
+
+namespace fs = std::filesystem;
+using namespace rar_test;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+namespace {
+
+struct EngineRun {
+  int code = 0;
+  std::vector<std::string> errors;
+};
+
+// Runs the engine as the job does, on an archive file.
+EngineRun RunEngine(const std::string& archive, const std::string& destination, bool test,
+                    const std::string& password = "") {
+  testing_support::EnsureApplication();
+  ScriptedFrontEnd ui;
+  CPelorixDlg dialog(ui, JobServices{});
+  CRarContext context(&dialog);
+  context.m_test = test;
+  EngineRun run;
+  run.code = RunRarEngine(context, archive, destination, password);
+  run.errors = dialog.m_errors;
+  return run;
+}
+
+std::string Put16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Put32(std::uint32_t v) { return Put16(v & 0xFFFF) + Put16(v >> 16); }
+
+// A stored entry: its header block followed by its data.
+std::string StoredEntry(const std::string& name, const std::string& data, std::uint8_t host,
+                        std::uint32_t attr, std::uint32_t dosTime = 0x50220000) {
+  std::string body = Put32(static_cast<std::uint32_t>(data.size())) +
+                     Put32(static_cast<std::uint32_t>(data.size()));
+  body += static_cast<char>(host);
+  body += Put32(Crc32(data.data(), data.size())) + Put32(dosTime);
+  body += static_cast<char>(20);
+  body += static_cast<char>(0x30);
+  body += Put16(static_cast<unsigned>(name.size())) + Put32(attr) + name;
+  return MakeRarBlock(0x74, 0x8000, body) + data;
+}
+
+std::string Archive(const std::string& entries) {
+  return kRarSignature + MakeRarBlock(0x73, 0, std::string(6, '\0')) + entries +
+         MakeRarBlock(0x7B, 0x4000, "");
+}
+
+bool HasTemporaryFiles(const std::string& root) {
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.path().filename().string().rfind(".pelorix-", 0) == 0) return true;
+  }
+  return false;
+}
+
+TEST(RarHostile, EveryTruncationEndsCleanlyWithoutPartialFiles) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  struct Case {
+    const char* name;
+    const char* password;
+  };
+  // Key derivation is slow by design: the encrypted one is cut more coarsely.
+  for (const Case& c : {Case{"test_read_format_rar.rar", ""}, Case{"rar3-solid.rar", ""},
+                        Case{"rar3-comment-hpsw.rar", "password"},
+                        Case{"test_read_format_rar_sfx.exe", ""}}) {
+    const std::string whole = ReadFile(RarFixturesDir() + "/" + c.name);
+    const std::size_t step = whole.size() > 4096 ? 211 : *c.password ? 13 : 2;
+    for (std::size_t size = 0; size < whole.size(); size += step) {
+      TempDir dir;
+      WriteFile(dir / "cut.rar", whole.substr(0, size));
+      RunEngine(dir / "cut.rar", dir / "out", false, c.password);
+      ASSERT_FALSE(HasTemporaryFiles(dir.str())) << c.name << " cut at " << size;
+    }
+  }
+}
+
+TEST(RarHostile, EveryFlippedByteEndsCleanly) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  for (const char* name : {"test_read_format_rar.rar", "rar3-comment-hpsw.rar"}) {
+    const std::string whole = ReadFile(RarFixturesDir() + "/" + name);
+    const std::size_t step = std::string(name) == "rar3-comment-hpsw.rar" ? 11 : 3;
+    for (std::size_t at = 0; at < whole.size(); at += step) {
+      std::string damaged = whole;
+      damaged[at] = static_cast<char>(damaged[at] ^ 0x41);
+      TempDir dir;
+      WriteFile(dir / "d.rar", damaged);
+      RunEngine(dir / "d.rar", dir / "out", false, "password");
+      ASSERT_FALSE(HasTemporaryFiles(dir.str())) << name << " at " << at;
+    }
+  }
+}
+
+TEST(RarHostile, DamageIsReportedWithTheTableTexts) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  const std::string whole = ReadFile(RarFixturesDir() + "/test_read_format_rar.rar");
+  struct Case {
+    std::size_t at;  // byte flipped
+    std::vector<std::string> errors;
+    bool testTxtWritten;
+  };
+  const Case cases[] = {
+      {10, {"\nThe archive header is corrupt"}, true},               // main header
+      {40, {"\ntest.txt - the file header is corrupt"}, false},      // first file header
+      {70, {"\ntest.txt             - CRC failed"}, true},            // its stored data
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::string damaged = whole;
+    damaged[c.at] = static_cast<char>(damaged[c.at] ^ 0x10);
+    WriteFile(dir / "d.rar", damaged);
+    const EngineRun run = RunEngine(dir / "d.rar", dir / "out", false);
+    EXPECT_EQ(run.errors, c.errors) << c.at;
+    EXPECT_EQ(fs::exists(dir / "out/test.txt"), c.testTxtWritten) << c.at;
+    EXPECT_TRUE(fs::exists(dir / "out/testdir/test.txt")) << c.at;
+  }
+}
+
+TEST(RarHostile, ACrcFailureKeepsAnEarlierFileAtThatPath) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  std::string damaged = ReadFile(RarFixturesDir() + "/test_read_format_rar.rar");
+  damaged[70] = static_cast<char>(damaged[70] ^ 0x10);
+  TempDir dir;
+  WriteFile(dir / "d.rar", damaged);
+  fs::create_directory(dir / "out");
+  WriteFile(dir / "out/test.txt", "earlier");
+  RunEngine(dir / "d.rar", dir / "out", false);
+  EXPECT_EQ(ReadFile(dir / "out/test.txt"), "earlier");
+}
+
+TEST(RarHostile, UnreadableArchiveIsReportedByLookupAndRun) {
+  TempDir dir;
+  const std::string missing = dir / "missing.rar";
+  ScriptedFrontEnd ui;
+  const auto run = RunRarVerb(ui, "?Test?", missing);
+  EXPECT_EQ(run.dialog->m_errors,
+            (std::vector<std::string>{"\nCannot open " + missing, "\nCannot open " + missing,
+                                      missing + ": The archive is either in unknown format or damaged"}));
+}
+
+TEST(RarHostile, ProbeAcceptsRar4Rar14AndStubsAndRefusesTheRest) {
+  TempDir dir;
+  const std::string archive = Archive(StoredEntry("a.txt", "a", 3, 0100644));
+  const std::string junk(1 << 20, 'J');
+  struct Case {
+    const char* name;
+    std::string content;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"plain.rar", archive, true},
+      {"stub.exe", junk + "Rar!\x1A\x07\x00garbage" + archive, true},
+      {"far.exe", std::string((4 << 20) + 16, 'J') + archive, false},
+      {"old.rar", "RE~^" + junk, true},
+      {"rar5.rar", std::string("Rar!\x1A\x07\x01\x00", 8) + junk, false},
+      {"text.rar", "hello", false},
+      {"empty.rar", "", false},
+  };
+  testing_support::EnsureApplication();
+  ScriptedFrontEnd ui;
+  CPelorixDlg dialog(ui, JobServices{});
+  for (const Case& c : cases) {
+    WriteFile(dir / c.name, c.content);
+    EXPECT_EQ(ProbeRarArchive(dialog, dir / c.name), c.accepted) << c.name;
+  }
+  EXPECT_TRUE(dialog.m_errors.empty());
+  // A file that cannot be opened: the extension decides, and the failure is collected.
+  EXPECT_TRUE(ProbeRarArchive(dialog, dir / "gone.rar"));
+  EXPECT_FALSE(ProbeRarArchive(dialog, dir / "gone.bin"));
+  EXPECT_EQ(dialog.m_errors, (std::vector<std::string>{"\nCannot open " + dir / "gone.rar",
+                                                        "\nCannot open " + dir / "gone.bin"}));
+  // The stub's archive is extracted; the old format is not unpacked.
+  EXPECT_EQ(RunEngine(dir / "stub.exe", dir / "out", false).code, 0);
+  EXPECT_EQ(ReadFile(dir / "out/a.txt"), "a");
+  EXPECT_EQ(RunEngine(dir / "old.rar", dir / "out", false).errors,
+            std::vector<std::string>{dir / "old.rar" +
+                                     ": The archive is either in unknown format or damaged"});
+}
+
+TEST(RarHostile, NamesAndLinksThatLeaveTheDestinationArePassedOver) {
+  TempDir dir;
+  const std::string archive = Archive(
+      StoredEntry("..\\evil.txt", "x", 2, 0x20) + StoredEntry("/abs.txt", "x", 3, 0100644) +
+      StoredEntry("up", "../outside", 3, 0120777) + StoredEntry("in\\link", "../ok.txt", 3, 0120777) +
+      StoredEntry("ok.txt", "fine", 3, 0100644));
+  WriteFile(dir / "h.rar", archive);
+  const EngineRun run = RunEngine(dir / "h.rar", dir / "out", false);
+  EXPECT_EQ(run.errors, (std::vector<std::string>{"\nERROR: Invalid file name ..\\evil.txt",
+                                                  "\nERROR: Invalid file name /abs.txt",
+                                                  "\nCannot create " + dir / "out/up"}));
+  EXPECT_EQ(ReadFile(dir / "out/ok.txt"), "fine");
+  EXPECT_EQ(fs::read_symlink(dir / "out/in/link"), "../ok.txt");
+  EXPECT_FALSE(fs::exists(dir / "evil.txt"));
+  EXPECT_FALSE(fs::exists("/abs.txt"));
+}
+
+TEST(RarHostile, ExistingLinksOnTheWayAreNeverFollowed) {
+  TempDir dir;
+  fs::create_directories(dir / "out");
+  fs::create_directories(dir / "elsewhere");
+  fs::create_directory_symlink(dir / "elsewhere", dir / "out/sub");
+  WriteFile(dir / "elsewhere/target.txt", "keep");
+  fs::create_symlink(dir / "elsewhere/target.txt", dir / "out/file.txt");
+  WriteFile(dir / "h.rar", Archive(StoredEntry("sub\\f.txt", "x", 3, 0100644) +
+                                   StoredEntry("file.txt", "new", 3, 0100644)));
+  const EngineRun run = RunEngine(dir / "h.rar", dir / "out", false);
+  EXPECT_EQ(run.errors, std::vector<std::string>{"\nCannot create " + dir / "out/sub/f.txt"});
+  EXPECT_TRUE(fs::is_empty(dir / "elsewhere") == false);
+  EXPECT_FALSE(fs::exists(dir / "elsewhere/f.txt"));
+  // Overwriting replaces the link itself; its target stays as it was.
+  EXPECT_FALSE(fs::is_symlink(dir / "out/file.txt"));
+  EXPECT_EQ(ReadFile(dir / "out/file.txt"), "new");
+  EXPECT_EQ(ReadFile(dir / "elsewhere/target.txt"), "keep");
+}
+
+TEST(RarHostile, ModesWithoutSetIdBitsAndTimesAreRestored) {
+  TempDir dir;
+  // 2020-01-02 03:04:06 local time.
+  const std::uint32_t dosTime = (40u << 25) | (1u << 21) | (2u << 16) | (3u << 11) | (4u << 5) | 3u;
+  WriteFile(dir / "m.rar", Archive(StoredEntry("tool", "#!", 3, 0106755, dosTime) +
+                                   StoredEntry("ro.txt", "r", 2, 0x21, dosTime)));
+  RunEngine(dir / "m.rar", dir / "out", false);
+  struct stat info {};
+  ASSERT_EQ(::stat((dir / "out/tool").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0755u);
+  std::tm local{};
+  local.tm_year = 120;
+  local.tm_mon = 0;
+  local.tm_mday = 2;
+  local.tm_hour = 3;
+  local.tm_min = 4;
+  local.tm_sec = 6;
+  local.tm_isdst = -1;
+  EXPECT_EQ(info.st_mtime, std::mktime(&local));
+  ASSERT_EQ(::stat((dir / "out/ro.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0222, 0u);
+}
+
+TEST(RarHostile, AbsurdSizesAreBoundedByTheFile) {
+  TempDir dir;
+  std::string body = Put32(0xFFFFFFFF) + Put32(0xFFFFFFFF);
+  body += static_cast<char>(3);
+  body += Put32(0) + Put32(0);
+  body += static_cast<char>(29);
+  body += static_cast<char>(0x33);
+  body += Put16(4) + Put32(0100644) + Put32(0x3FFFFFFF) + Put32(0x3FFFFFFF) + "huge";
+  WriteFile(dir / "big.rar", kRarSignature + MakeRarBlock(0x73, 0, std::string(6, '\0')) +
+                                 MakeRarBlock(0x74, 0x8100, body) + "tiny");
+  const EngineRun run = RunEngine(dir / "big.rar", dir / "out", false);
+  EXPECT_EQ(run.errors, (std::vector<std::string>{"\nhuge                 - CRC failed",
+                                                  "\nUnexpected end of archive"}));
+  EXPECT_TRUE(fs::is_empty(dir / "out"));
+}
+
+TEST(RarHostile, UnarrDiagnosticsNeverReachStandardError) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  TempDir dir;
+  const std::string captured = dir / "stderr.txt";
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  {
+    std::ofstream touch(captured);
+  }
+  const int file = ::open(captured.c_str(), O_WRONLY);
+  ::dup2(file, 2);
+  ::close(file);
+  RunEngine(RarFixturesDir() + "/test_read_format_rar4_encrypted.rar", dir / "out", true, "wrong");
+  RunEngine(RarFixturesDir() + "/rar15-comment.rar", dir / "out", true);
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  EXPECT_EQ(ReadFile(captured), "");
+}
+
+}  // namespace
