@@ -44,84 +44,105 @@ std::string WithDefault(const std::string& label, const std::string& proposed) {
   return proposed.empty() ? label + ": " : label + " [" + proposed + "]: ";
 }
 
-}  // namespace
-
-void ConsoleForms::ZipOptions(CPelorixDlg& dlg) {
-  CZiptoDlg logic(&dlg);
-  logic.m_strInitialPath = dlg.m_zipPath;
-  const CZiptoDlg::InitialState initial = logic.OnInitDialog();
-  CZiptoDlg::Fields fields;
-  fields.name = initial.name;
-  fields.levelIndex = initial.selectedLevel;
-  const std::vector<std::string>& levels = initial.levelTexts;
-  std::string levelList;
-  for (const std::string& level : levels) levelList += (levelList.empty() ? "" : ", ") + level;
-
-  // The fields in the order of the dialog, each asked by one step.
+// The zip options asked field by field in the order of the dialog; an empty
+// answer keeps the proposed value.
+class ZipOptionsForm {
+ public:
   enum Step { kName, kLevel, kPassword, kRetype, kSave, kDone };
-  const auto stepOf = [](std::optional<int> focus) {
-    switch (focus.value_or(CZiptoDlg::kNameField)) {
+
+  ZipOptionsForm(Terminal& terminal, const CZiptoDlg::InitialState& initial)
+      : m_terminal(terminal), m_levels(initial.levelTexts) {
+    m_fields.name = initial.name;
+    m_fields.levelIndex = initial.selectedLevel;
+  }
+
+  // Asks the fields from `first` on; false when one got no answer.
+  bool AskFrom(int first) {
+    for (int step = first; step != kDone; ++step) {
+      if (!Ask(static_cast<Step>(step))) return false;
+    }
+    return true;
+  }
+
+  const CZiptoDlg::Fields& Fields() const { return m_fields; }
+
+  // Where to ask again after a failed check: at the field the logic focused.
+  static Step StepFor(std::optional<int> focusedControl) {
+    switch (focusedControl.value_or(CZiptoDlg::kNameField)) {
       case CZiptoDlg::kLevelCombo: return kLevel;
       case CZiptoDlg::kPasswordField: return kPassword;
       case CZiptoDlg::kRetypeField: return kRetype;
       case CZiptoDlg::kSavePasswordCheck: return kSave;
       default: return kName;
     }
-  };
-
-  m_terminal.Write("Set name and parameters for Zip\n");
-  FormHost host(m_ui, m_terminal);
-  int step = kName;
-  while (true) {
-    for (; step != kDone; ++step) {
-      std::optional<std::string> answer;
-      switch (step) {
-        case kName:
-          answer = m_terminal.Ask(WithDefault("Archive name", fields.name));
-          if (answer && !answer->empty()) fields.name = *answer;
-          break;
-        case kLevel: {
-          const bool known = fields.levelIndex >= 0 && fields.levelIndex < static_cast<int>(levels.size());
-          const std::string current = known ? levels[static_cast<std::size_t>(fields.levelIndex)] : "";
-          answer = m_terminal.Ask(WithDefault("Compression level (" + levelList + ")", current));
-          if (!answer || answer->empty()) break;
-          int chosen = -1;
-          for (std::size_t i = 0; i < levels.size(); ++i) {
-            if (ToLowerAscii(levels[i]) == ToLowerAscii(*answer)) chosen = static_cast<int>(i);
-          }
-          if (chosen < 0) {
-            --step;  // not a level of the list: ask again
-            continue;
-          }
-          fields.levelIndex = chosen;
-          break;
-        }
-        case kPassword:
-          answer = m_terminal.Ask("Type password: ", false);
-          if (answer) fields.password = *answer;
-          break;
-        case kRetype:
-          answer = m_terminal.Ask("Retype password for verificaction: ", false);
-          if (answer) fields.retype = *answer;
-          break;
-        case kSave:
-          answer = m_terminal.Ask(fields.savePassword ? "Save password (Y/n): " : "Save password (y/N): ");
-          if (answer && !answer->empty()) fields.savePassword = IsYes(*answer);
-          break;
-      }
-      if (!answer) {
-        logic.OnCancel();
-        return;
-      }
-    }
-    host.Reset();
-    if (logic.OnStart(fields, host)) return;
-    if (host.Unanswered()) {
-      logic.OnCancel();
-      return;
-    }
-    step = stepOf(host.Focus());
   }
+
+ private:
+  bool Ask(Step step) {
+    std::optional<std::string> answer;
+    switch (step) {
+      case kName:
+        answer = m_terminal.Ask(WithDefault("Archive name", m_fields.name));
+        if (answer && !answer->empty()) m_fields.name = *answer;
+        break;
+      case kLevel: return AskLevel();
+      case kPassword:
+        answer = m_terminal.Ask("Type password: ", false);
+        if (answer) m_fields.password = *answer;
+        break;
+      case kRetype:
+        answer = m_terminal.Ask("Retype password for verificaction: ", false);
+        if (answer) m_fields.retype = *answer;
+        break;
+      case kSave:
+        answer = m_terminal.Ask(m_fields.savePassword ? "Save password (Y/n): " : "Save password (y/N): ");
+        if (answer && !answer->empty()) m_fields.savePassword = IsYes(*answer);
+        break;
+      case kDone: break;
+    }
+    return answer.has_value();
+  }
+
+  // The level by its text in the list, in any case; asked again until the
+  // answer is one of them.
+  bool AskLevel() {
+    std::string list;
+    for (const std::string& level : m_levels) list += (list.empty() ? "" : ", ") + level;
+    const std::size_t current = static_cast<std::size_t>(m_fields.levelIndex);
+    const std::string proposed = current < m_levels.size() ? m_levels[current] : "";
+    while (true) {
+      const auto answer = m_terminal.Ask(WithDefault("Compression level (" + list + ")", proposed));
+      if (!answer) return false;
+      if (answer->empty()) return true;
+      for (std::size_t i = 0; i < m_levels.size(); ++i) {
+        if (ToLowerAscii(m_levels[i]) != ToLowerAscii(*answer)) continue;
+        m_fields.levelIndex = static_cast<int>(i);
+        return true;
+      }
+    }
+  }
+
+  Terminal& m_terminal;
+  std::vector<std::string> m_levels;
+  CZiptoDlg::Fields m_fields;
+};
+
+}  // namespace
+
+void ConsoleForms::ZipOptions(CPelorixDlg& dlg) {
+  CZiptoDlg logic(&dlg);
+  logic.m_strInitialPath = dlg.m_zipPath;
+  ZipOptionsForm form(m_terminal, logic.OnInitDialog());
+  FormHost host(m_ui, m_terminal);
+  m_terminal.Write("Set name and parameters for Zip\n");
+  int first = ZipOptionsForm::kName;
+  while (form.AskFrom(first)) {
+    host.Reset();
+    if (logic.OnStart(form.Fields(), host)) return;
+    if (host.Unanswered()) break;
+    first = ZipOptionsForm::StepFor(host.Focus());
+  }
+  logic.OnCancel();
 }
 
 void ConsoleForms::SavedPassword(CPelorixDlg& dlg) {
