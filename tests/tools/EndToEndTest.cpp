@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EndToEndTest : public ::testing::Test {
+class LauncherEndToEndTest : public ::testing::Test {
  protected:
   int Launch(const std::vector<std::string>& args, std::string* output) {
     return RunCommand(LauncherCommand(work.str(),
@@ -30,7 +30,7 @@ class EndToEndTest : public ::testing::Test {
   TempDir runtime;
 };
 
-TEST_F(EndToEndTest, AwkwardNamesZipIntoTheFolderNamedArchiveAndExtractBack) {
+TEST_F(LauncherEndToEndTest, AwkwardNamesZipIntoTheFolderNamedArchiveAndExtractBack) {
   const fs::path folder = work.path() / "Mein Ordner ü";
   const fs::path nested = folder / "Grüße \"quoted\"";
   fs::create_directories(nested);

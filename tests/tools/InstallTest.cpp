@@ -47,7 +47,7 @@ bool IsExecutable(const fs::path& path) {
   return (fs::status(path).permissions() & fs::perms::owner_exec) != fs::perms::none;
 }
 
-class InstallTest : public ::testing::Test {
+class DesktopInstallTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     prefix = new TempDir;
@@ -69,11 +69,11 @@ class InstallTest : public ::testing::Test {
   static std::string installOutput;
 };
 
-TempDir* InstallTest::prefix = nullptr;
-int InstallTest::installStatus = -1;
-std::string InstallTest::installOutput;
+TempDir* DesktopInstallTest::prefix = nullptr;
+int DesktopInstallTest::installStatus = -1;
+std::string DesktopInstallTest::installOutput;
 
-TEST_F(InstallTest, InstallsBothProgramsTheirManPagesAndTheIcon) {
+TEST_F(DesktopInstallTest, InstallsBothProgramsTheirManPagesAndTheIcon) {
   for (const char* program : {"bin/pelorix", "bin/pelorix-menu"}) {
     EXPECT_TRUE(IsExecutable(Installed(program))) << program;
   }
@@ -82,7 +82,7 @@ TEST_F(InstallTest, InstallsBothProgramsTheirManPagesAndTheIcon) {
   EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/scalable/apps/pelorix.svg")));
 }
 
-TEST_F(InstallTest, OpenWithEntryIsValidAndUnpacksArchivesThroughTheLauncher) {
+TEST_F(DesktopInstallTest, OpenWithEntryIsValidAndUnpacksArchivesThroughTheLauncher) {
   const fs::path desktop = Installed("share/applications/pelorix.desktop");
   std::string output;
   EXPECT_EQ(RunCommand("desktop-file-validate " + ShellQuote(desktop.string()), &output), 0);
@@ -95,7 +95,7 @@ TEST_F(InstallTest, OpenWithEntryIsValidAndUnpacksArchivesThroughTheLauncher) {
   EXPECT_EQ(entry->Value("Desktop Entry", "Icon"), "pelorix");
 }
 
-TEST_F(InstallTest, DolphinServiceMenusNameTheRightCommands) {
+TEST_F(DesktopInstallTest, DolphinServiceMenusNameTheRightCommands) {
   const struct {
     const char* file;
     bool archives;
@@ -118,7 +118,7 @@ TEST_F(InstallTest, DolphinServiceMenusNameTheRightCommands) {
   }
 }
 
-TEST_F(InstallTest, NemoAndCajaActionsNameTheRightCommands) {
+TEST_F(DesktopInstallTest, NemoAndCajaActionsNameTheRightCommands) {
   std::map<std::string, std::string> nemo;
   for (const auto& item : fs::directory_iterator(Installed("share/nemo/actions"))) {
     SCOPED_TRACE(item.path().string());
