@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -280,6 +281,43 @@ TEST_F(QtFrontEndTest, TheSavedPasswordDialogRefusesDifferentPasswords) {
   EXPECT_EQ(boxText, "Passwords does not match");
   EXPECT_EQ(dlg.m_savedPassword, "one");
   EXPECT_EQ(dlg.m_password, "one");
+}
+
+TEST_F(QtFrontEndTest, TheFolderPickerAnswersCancelledWhenItIsCancelled) {
+  QString title;
+  WhenModal([&](QWidget& picker) {
+    title = picker.windowTitle();
+    QTest::keyClick(&picker, Qt::Key_Escape);
+  });
+  EXPECT_EQ(ui.BrowseFolderModern(), "<CANCELLED>");
+  EXPECT_EQ(title, "Select a destination folder");
+
+  TempDir dir;
+  WhenModal([&](QWidget& picker) {
+    auto& files = static_cast<QFileDialog&>(picker);
+    files.setDirectory(QString::fromStdString(dir.str()));
+    QMetaObject::invokeMethod(&files, "accept");
+  });
+  EXPECT_EQ(ui.BrowseFolderModern(), dir.str());
+}
+
+TEST(QtDialogHost, TheZipFilePickerProposesAZipName) {
+  TempDir dir;
+  QDialog owner;
+  QtDialogHost host(owner);
+  WhenModal([&](QWidget& picker) {
+    auto& files = static_cast<QFileDialog&>(picker);
+    EXPECT_EQ(files.windowTitle(), "Set Zip file to create");
+    EXPECT_EQ(files.nameFilters(), QStringList{"Zip files (*.zip)"});
+    EXPECT_EQ(files.acceptMode(), QFileDialog::AcceptSave);
+    files.setDirectory(QString::fromStdString(dir.str()));
+    files.selectFile("Backup");
+    QMetaObject::invokeMethod(&files, "accept");
+  });
+  EXPECT_EQ(host.BrowseSaveZip(true, "Docs.zip"), dir / "Backup.zip");
+
+  WhenModal([](QWidget& picker) { QTest::keyClick(&picker, Qt::Key_Escape); });
+  EXPECT_EQ(host.BrowseSaveZip(true, "Docs.zip"), "");
 }
 
 TEST(QtDialogHost, FindsControlsByTheIdInTheirNames) {
