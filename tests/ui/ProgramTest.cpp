@@ -127,4 +127,18 @@ TEST_F(ProgramTest, CtrlCAtAWaitingPasswordPromptEndsTheRunQuietly) {
   EXPECT_FALSE(fs::exists(dir / "secret.txt"));
 }
 
+TEST_F(ProgramTest, QtsOwnSwitchesAreThePrograms) {
+  // "-reverse" is a switch of Qt's; here it is the list file "reverse".
+  WriteFile(dir / "a.txt", "alpha");
+  std::string made;
+  ASSERT_EQ(RunCommand("cd " + Quote(dir.str()) + " && zip -q a.zip a.txt && rm a.txt", &made), 0) << made;
+  WriteFile(dir / "reverse", dir / "a.zip\n");
+  const std::string command = "cd " + Quote(dir.str()) + " && env -u WAYLAND_DISPLAY DISPLAY=:99 " +
+                              "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" + Quote(config.str()) + " setsid -w " +
+                              Quote(PELORIX_BINARY) + " '?UnpackHere?' -reverse < /dev/null";
+  std::string output;
+  EXPECT_EQ(RunCommand(command, &output), 0) << output;
+  EXPECT_EQ(ReadFile(dir / "a.txt"), "alpha");
+}
+
 }  // namespace
