@@ -28,7 +28,11 @@ int OpenFolderAt(int dirFd, const std::string& name) {
 
 bool SplitEntryName(const std::string& name, NameParts* parts) {
   parts->clear();
-  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+  // A NUL would cut the name short where the system sees it.
+  if (name.empty() || name.front() == '/' || name.front() == '\\' ||
+      name.find('\0') != std::string::npos) {
+    return false;
+  }
   std::string current;
   auto finish = [&]() {
     if (current == "..") return false;
@@ -48,7 +52,9 @@ bool SplitEntryName(const std::string& name, NameParts* parts) {
 }
 
 bool LinkStaysInside(const NameParts& parts, const std::string& target) {
-  if (target.empty() || target.front() == '/') return false;
+  if (target.empty() || target.front() == '/' || target.find('\0') != std::string::npos) {
+    return false;
+  }
   std::size_t depth = parts.size() - 1;
   std::size_t start = 0;
   while (start <= target.size()) {

@@ -139,6 +139,19 @@ TEST(RarFixtures, LoneArchiveArgumentUnpacksNextToItself) {
   }
 }
 
+TEST(RarFixtures, DecompressExtractsIntoTheCurrentFolder) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  TempDir here;
+  const fs::path previous = fs::current_path();
+  fs::current_path(here.path());
+  ScriptedFrontEnd ui;
+  const auto run = RunRarVerb(ui, "?Decompress?", RarFixturesDir() + "/rar3-subdirs.rar");
+  fs::current_path(previous);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
+  EXPECT_EQ(Snapshot(here.str()), FixtureNamed("rar3-subdirs.rar").expected);
+}
+
 TEST(RarFixtures, LoneArgumentThatIsNoArchiveEndsQuietly) {
   TempDir dir;
   testing_support::WriteFile(dir / "notes.rar5", "just text");

@@ -98,7 +98,7 @@ TEST(RarEntryNames, TruncatedEncodedFormsEndTheName) {
 
 TEST(RarOutputPaths, SplitsNamesAndRefusesEscapes) {
   struct Case {
-    const char* name;
+    std::string name;
     bool ok;
     std::vector<std::string> parts;
   };
@@ -112,6 +112,7 @@ TEST(RarOutputPaths, SplitsNamesAndRefusesEscapes) {
       {"\\x", false, {}},
       {"", false, {}},
       {".", false, {}},
+      {std::string("..\0x\\y", 5), false, {}},
   };
   for (const Case& c : cases) {
     rar::NameParts parts;
@@ -125,7 +126,7 @@ TEST(RarOutputPaths, SplitsNamesAndRefusesEscapes) {
 TEST(RarOutputPaths, LinksMustStayInsideTheTree) {
   struct Case {
     std::vector<std::string> link;
-    const char* target;
+    std::string target;
     bool inside;
   };
   const Case cases[] = {
@@ -133,6 +134,7 @@ TEST(RarOutputPaths, LinksMustStayInsideTheTree) {
       {{"d", "l"}, "../x", true},       {{"d", "l"}, "../../x", false},
       {{"l"}, "/etc/passwd", false},    {{"l"}, "a/../../x", false},
       {{"d", "e", "l"}, "./../f/g", true}, {{"l"}, "", false},
+      {{"l"}, std::string("..\0x", 4), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rar::LinkStaysInside(c.link, c.target), c.inside) << c.target;
