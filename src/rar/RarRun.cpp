@@ -66,7 +66,10 @@ class ExtractionRun {
     if (!m_password.empty()) m_keys = std::make_unique<Rar3KeyCache>(m_password);
   }
 
-  ~ExtractionRun() { SecureWipe(m_block.data(), m_block.size()); }
+  ~ExtractionRun() {
+    SecureWipe(m_block.data(), m_block.size());
+    SecureWipe(m_password.data(), m_password.size());
+  }
 
   void Run() {
     const std::function<void()> cancelCheck = [this] { CheckCancel(); };
@@ -324,7 +327,7 @@ class ExtractionRun {
 
   CRarContext& m_ctx;
   const std::string m_firstVolume;
-  const std::string m_password;
+  std::string m_password;
   std::unique_ptr<Rar3KeyCache> m_keys;
   ScannedSet m_set;
   RarDecoder m_decoder;
