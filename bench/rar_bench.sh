@@ -36,9 +36,17 @@ print(t if not b or t < float(b) else b)' "$start" "$end" "$best")
   echo "$best"
 }
 
+# Notes a peer that ends with an error (its time then means little).
+peer_status() {
+  rm -rf "$work/out" && mkdir -p "$work/out"
+  local status=0
+  (cd "$work/out" && "$@" >/dev/null 2>&1 </dev/null) || status=$?
+  [ "$status" -eq 0 ] || echo "  (the peer failed: exit $status)"
+}
+
 report() {
-  python3 -c 'import sys; l, o, p, t = sys.argv[1:]
-print("%-52s pelorix %7.3fs  %-7s %7.3fs  ratio %.2f" % (l, float(o), p, float(t), float(o) / float(t)))' "$@"
+  python3 -c 'import sys; l, o, p, t, n = sys.argv[1:]
+print("%-52s pelorix %7.3fs  %-7s %7.3fs  ratio %.2f%s" % (l, float(o), p, float(t), float(o) / float(t), n))' "$@"
 }
 
 for archive in test_read_format_rar_ppmd_lzss_conversion.rar \
@@ -46,11 +54,15 @@ for archive in test_read_format_rar_ppmd_lzss_conversion.rar \
   archive_path="$work/in/$archive"
   extract=$(best_of_three "$pelorix" '?UnpackToFolder?' "$work/list")
   test=$(best_of_three "$pelorix" '?Test?' "$work/list")
-  report "$archive extract" "$extract" unar "$(best_of_three unar -q -f -o "$work/out" "$archive_path")"
-  report "$archive test" "$test" "lsar -t" "$(best_of_three lsar -t "$archive_path")"
+  report "$archive extract" "$extract" unar "$(best_of_three unar -q -f -o "$work/out" "$archive_path")" \
+    "$(peer_status unar -q -f -o "$work/out" "$archive_path")"
+  report "$archive test" "$test" "lsar -t" "$(best_of_three lsar -t "$archive_path")" \
+    "$(peer_status lsar -t "$archive_path")"
   if [[ $archive != *.part0001.rar ]]; then
-    report "$archive extract" "$extract" bsdtar "$(best_of_three bsdtar -xf "$archive_path")"
+    report "$archive extract" "$extract" bsdtar "$(best_of_three bsdtar -xf "$archive_path")" \
+      "$(peer_status bsdtar -xf "$archive_path")"
     report "$archive test" "$test" "bsdtar" \
-      "$(best_of_three bash -c "bsdtar -xOf '$archive_path' >/dev/null")"
+      "$(best_of_three bash -c "bsdtar -xOf '$archive_path' >/dev/null")" \
+      "$(peer_status bash -c "bsdtar -xOf '$archive_path' >/dev/null")"
   fi
 done
