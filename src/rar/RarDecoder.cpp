@@ -15,8 +15,6 @@
 namespace rar {
 namespace {
 
-// Archives with up to this much packed data are presented from memory.
-constexpr std::uint64_t kMemoryLimit = 64ull << 20;
 constexpr std::size_t kCopyBlock = 65536;
 
 // Points standard error at /dev/null for the life of the object.
@@ -171,7 +169,7 @@ bool RarDecoder::Prepare(const ScannedSet& set, const std::vector<std::size_t>& 
     StderrSilencer quiet;
     m_stream = ar_open_file(set.volumes.front().c_str());
   } else {
-    if (packed > kMemoryLimit) {
+    if (packed > m_memoryLimit) {
       m_tempFd = OpenAnonymousFile();
       if (m_tempFd < 0) return false;
     } else {

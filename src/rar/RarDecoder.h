@@ -24,7 +24,9 @@ namespace rar {
 
 class RarDecoder {
  public:
-  RarDecoder() = default;
+  // Archives with up to `memoryLimit` bytes of packed data are rewritten
+  // into memory, larger ones into the temporary file.
+  explicit RarDecoder(std::uint64_t memoryLimit = 64ull << 20) : m_memoryLimit(memoryLimit) {}
   ~RarDecoder();
   RarDecoder(const RarDecoder&) = delete;
   RarDecoder& operator=(const RarDecoder&) = delete;
@@ -44,6 +46,7 @@ class RarDecoder {
   bool Append(const void* data, std::size_t size);
   void Release();
 
+  const std::uint64_t m_memoryLimit;
   std::map<std::size_t, std::uint64_t> m_offsets;
   std::string m_directPath;
   std::vector<std::uint8_t> m_memory;

@@ -10,9 +10,11 @@
 #include <fstream>
 
 #include "RarContext.h"
+#include "RarDecoder.h"
 #include "RarJob.h"
 #include "RarTestSupport.h"
 #include "RarTestWriter.h"
+#include "RarSet.h"
 
 namespace fs = std::filesystem;
 using namespace rar_test;
@@ -285,6 +287,45 @@ TEST(RarHostile, UnarrDiagnosticsNeverReachStandardError) {
   ::dup2(saved, 2);
   ::close(saved);
   EXPECT_EQ(ReadFile(captured), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RarDecoder, LargeSetsAreRewrittenIntoAnUnnamedFileThatLeavesNothing) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  TempDir temp;
+  const char* previous = std::getenv("TMPDIR");
+  const std::string saved = previous ? previous : "";
+  ::setenv("TMPDIR", temp.str().c_str(), 1);
+  {
+    rar::ScannedSet set;
+    const std::function<void()> nothing = [] {};
+    rar::ScanSet(RarFixturesDir() + "/rar3-vols.part1.rar", nullptr, nothing, set);
+    ASSERT_EQ(set.volumes.size(), 3u);
+    // Present the stored entries as if compressed data, through the file.
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < set.entries.size(); ++i) {
+      if (!set.entries[i].header.IsDirectory()) indices.push_back(i);
+    }
+    rar::RarDecoder decoder(0);
+    ASSERT_TRUE(decoder.Prepare(set, indices, nullptr, "", nothing));
+    EXPECT_TRUE(fs::is_empty(temp.path()));
+    for (std::size_t index : indices) {
+      const rar::SetEntry& entry = set.entries[index];
+      ASSERT_TRUE(decoder.Select(index, entry.header.unpSize)) << entry.header.name;
+      std::string data(entry.header.unpSize, '\0');
+      ASSERT_TRUE(decoder.Read(data.data(), data.size())) << entry.header.name;
+      EXPECT_EQ(Crc32(data.data(), data.size()), entry.crc) << entry.header.name;
+    }
+  }
+  if (previous) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_TRUE(fs::is_empty(temp.path()));
 }
 
 }  // namespace
