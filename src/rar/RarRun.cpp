@@ -305,12 +305,16 @@ class ExtractionRun {
     return Outcome::kCrcFailed;
   }
 
+  // The table drops the write-error text, which would let a failed
+  // extraction end like a good one: a full disk is named as such, any other
+  // write failure as a file that could not be created.
   [[noreturn]] void WriteFailed(int error, const std::string* path) {
     const char* shown = path ? path->c_str() : "";
     if (error == ENOSPC || error == EDQUOT) {
       ReportRarMessage(m_ctx, rarmsg::kNotEnoughDiskSpace, shown);
-    } else if (!m_ctx.m_quietIo) {
-      ReportRarMessage(m_ctx, rarmsg::kWriteError, shown);
+    } else {
+      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, rarmsg::kWriteError, shown);
+      ReportRarMessage(m_ctx, rarmsg::kCannotCreate, shown);
     }
     m_ctx.AbortRun(RAR_WRITE);
   }

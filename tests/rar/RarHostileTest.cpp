@@ -2,9 +2,11 @@
 // written outside the destination, no partial files, no crash.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -326,6 +328,30 @@ TEST(RarDecoder, LargeSetsAreRewrittenIntoAnUnnamedFileThatLeavesNothing) {
     ::unsetenv("TMPDIR");
   }
   EXPECT_TRUE(fs::is_empty(temp.path()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RarHostile, AFailedWriteIsReportedAndLeavesNoPartialFile) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  TempDir dir;
+  // Files may not grow past 100 kB for the run: bigfile.txt (205,000 bytes)
+  // cannot be written.
+  struct rlimit previous {};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = previous;
+  limited.rlim_cur = 100000;
+  ::setrlimit(RLIMIT_FSIZE, &limited);
+  const EngineRun run = RunEngine(RarFixturesDir() + "/rar3-vols.part1.rar", dir / "out", false);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(run.code, RAR_WRITE);
+  EXPECT_EQ(run.errors, std::vector<std::string>{"\nCannot create " + dir / "out/vols/bigfile.txt"});
+  EXPECT_FALSE(HasTemporaryFiles(dir.str()));
+  EXPECT_FALSE(fs::exists(dir / "out/vols/bigfile.txt"));
 }
 
 }  // namespace
