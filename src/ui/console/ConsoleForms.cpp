@@ -6,8 +6,8 @@
 #include "ConsoleText.h"
 #include "MPWDialog.h"
 #include "PasswordDialog.h"
-#include "PelorixDlg.h"
 #include "PathHelpers.h"
+#include "PelorixDlg.h"
 #include "ZiptoDlg.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 class Terminal {
  public:
-  // Takes ownership of both descriptors when `owns` says so. `interruptFd`
-  // (may be -1) becomes readable when the user presses Ctrl-C; a prompt
-  // waiting for input then gives up.
+  // Closes the output and input descriptors at the end when
+  // `ownsDescriptors` is set. `interruptFd` (not owned; may be -1) becomes
+  // readable when the user presses Ctrl-C; a waiting prompt then gives up.
   Terminal(int outputFd, int inputFd, int interruptFd, bool ownsDescriptors);
   ~Terminal();
   Terminal(const Terminal&) = delete;
