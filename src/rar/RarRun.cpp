@@ -172,7 +172,11 @@ class ExtractionRun {
     }
     if (header.Encrypted() && m_password.empty()) m_ctx.AbortRun(RAR_NEED_PASSWORD);
     if (!Supported(header)) {
+      // RAR 1.5 compression and the older ciphers cannot be unpacked here.
+      // The table drops the version note; the entry is still named, so that
+      // it is not missed without a word.
       ReportRarMessage(m_ctx, rarmsg::kNeedRarVersion, header.unpVer / 10, header.unpVer % 10);
+      ReportRarMessage(m_ctx, rarmsg::kCannotReadContents, header.name.c_str());
       m_ctx.SetExitCode(RAR_WARNING);
       return;
     }

@@ -113,7 +113,7 @@ TEST(RarFixtures, TruncatedEntryReportsCrcAndUnexpectedEndAndLeavesNothing) {
   }
 }
 
-TEST(RarFixtures, Rar15CompressedEntryIsPassedOverAndStoredOneExtracted) {
+TEST(RarFixtures, Rar15CompressedEntryIsNamedAndStoredOneExtracted) {
   SKIP_WITHOUT_RAR_FIXTURES();
   TempDir out;
   ScriptedFrontEnd ui;
@@ -121,6 +121,7 @@ TEST(RarFixtures, Rar15CompressedEntryIsPassedOverAndStoredOneExtracted) {
   Tree expected = FixtureNamed("rar15-comment.rar").expected;
   expected.erase("FILE1.TXT");  // RAR 1.5 compression cannot be unpacked
   EXPECT_EQ(Snapshot(out.str()), expected);
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"\nCannot read contents of FILE1.TXT"});
 }
 
 TEST(RarFixtures, LoneArchiveArgumentUnpacksNextToItself) {
