@@ -40,6 +40,10 @@ void CRarContext::AddDoneBytes(std::int64_t bytes) {
   if (m_dlg) m_dlg->m_doneBytes.fetch_add(bytes, std::memory_order_relaxed);
 }
 
+void CRarContext::SetTotalBytes(std::int64_t bytes) {
+  if (m_dlg) m_dlg->m_totalBytes.store(bytes, std::memory_order_relaxed);
+}
+
 namespace {
 
 enum class Rule { Collect, Drop, CorruptArchive, WrongPassword, PreviousVolume, NoFiles };
@@ -99,9 +103,9 @@ const TableEntry kTable[] = {
     {&kReconstructionImpossible, Rule::Collect},
 };
 
-Rule RuleFor(const RarMessage& message) {
+Rule RuleFor(const RarMessage* message) {
   for (const TableEntry& entry : kTable) {
-    if (entry.message == &message) return entry.rule;
+    if (entry.message == message) return entry.rule;
   }
   return Rule::Drop;
 }
@@ -111,11 +115,11 @@ char g_formatBuffer[3072];
 
 }  // namespace
 
-void ReportRarMessage(CRarContext& context, const RarMessage& message, ...) {
+void ReportRarMessage(CRarContext& context, const RarMessage* message, ...) {
   if (context.m_messagesOff) return;
   va_list arguments;
   va_start(arguments, message);
-  std::vsnprintf(g_formatBuffer, sizeof g_formatBuffer, message.format, arguments);
+  std::vsnprintf(g_formatBuffer, sizeof g_formatBuffer, message->format, arguments);
   va_end(arguments);
   const std::string text(g_formatBuffer);
 

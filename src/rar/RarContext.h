@@ -30,6 +30,7 @@ class CRarContext {
 
   bool CancelRequested() const;
   void AddDoneBytes(std::int64_t bytes);
+  void SetTotalBytes(std::int64_t bytes);
 
   std::int32_t m_exitCode = 0;
   std::int32_t m_errorCount = 0;
@@ -45,4 +46,4 @@ class CRarContext {
 // The sink: formats the message into one bounded buffer and applies its rule
 // from the message table (drop, collect, collect a composed text, or end the
 // run with RAR_BAD_PASSWORD).
-void ReportRarMessage(CRarContext& context, const RarMessage& message, ...);
+void ReportRarMessage(CRarContext& context, const RarMessage* message, ...);

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "PathHelpers.h"
-#include "PelorixDlg.h"
 #include "RarContext.h"
 #include "RarCrypto.h"
 #include "RarRun.h"
@@ -84,8 +83,8 @@ std::string FindFirstVolume(CRarContext& context, std::string archive) {
   rar::RarVolume volume;
   if (!volume.Open(archive)) {
     const int error = errno;
-    ReportRarMessage(context, rarmsg::kCannotOpen, archive.c_str());
-    ReportRarMessage(context, rarmsg::kGeneral, std::strerror(error));
+    ReportRarMessage(context, &rarmsg::kCannotOpen, archive.c_str());
+    ReportRarMessage(context, &rarmsg::kGeneral, std::strerror(error));
     return result;
   }
   RecordFailures(context, [&] {
@@ -138,8 +137,8 @@ bool IsRarArchive(CRarContext& context, std::string path) {
   rar::RarVolume volume;
   if (!volume.Open(path)) {
     const int error = errno;
-    ReportRarMessage(context, rarmsg::kCannotOpen, path.c_str());
-    ReportRarMessage(context, rarmsg::kGeneral, std::strerror(error));
+    ReportRarMessage(context, &rarmsg::kCannotOpen, path.c_str());
+    ReportRarMessage(context, &rarmsg::kGeneral, std::strerror(error));
     return rarExtension;
   }
   try {
@@ -157,7 +156,7 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   context.m_destFolder = destination;
   const std::string first = FindFirstVolume(context, archive);
   const std::int64_t total = CountRarBytes(context, first);
-  if (context.m_dlg) context.m_dlg->m_totalBytes.store(total, std::memory_order_relaxed);
+  context.SetTotalBytes(total);
   context.m_messagesOff = false;
   context.m_archiveName = first;
   context.m_exitCode = 0;
@@ -166,36 +165,4 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   RecordFailures(context, [&] { RunRarExtraction(context, first, password); });
   rar::SecureWipe(password.data(), password.size());
   return context.m_exitCode;
-}
-
-unsigned RarJobThread(CPelorixDlg* dialog) {
-  CRarContext context(dialog);
-  dialog->m_totalBytes.store(0, std::memory_order_relaxed);
-  dialog->m_doneBytes.store(0, std::memory_order_relaxed);
-  if (dialog->m_paths.empty()) {
-    dialog->PostMessage(UWM_JOB_END, 0);
-    return 0;
-  }
-  context.m_test = dialog->m_testOnly != 0;
-  std::string password;
-  if (dialog->m_passwordGiven) {
-    password = dialog->m_password;
-  } else if (!dialog->m_savedPassword.empty()) {
-    password = dialog->m_savedPassword;
-  }
-  const int code = RunRarEngine(context, dialog->m_paths[0], dialog->m_destination, password);
-  rar::SecureWipe(password.data(), password.size());
-  if (code == RAR_NEED_PASSWORD) {
-    dialog->PostMessage(UWM_ASK_PASSWORD, 0, 0);
-  } else if (code == RAR_BAD_PASSWORD) {
-    dialog->PostMessage(UWM_WRONG_PASSWORD, 0, 0);
-  } else {
-    dialog->PostMessage(UWM_JOB_END, 0, 0);
-  }
-  return 0;
-}
-
-bool ProbeRarArchive(CPelorixDlg& dialog, const std::string& path) {
-  CRarContext context(&dialog);
-  return IsRarArchive(context, path);
 }

@@ -75,19 +75,19 @@ class ExtractionRun {
     const std::function<void()> cancelCheck = [this] { CheckCancel(); };
     ScanSet(m_firstVolume, m_keys.get(), cancelCheck, m_set);
     if (!m_set.opened) {
-      ReportRarMessage(m_ctx, rarmsg::kCannotOpen, m_firstVolume.c_str());
-      ReportRarMessage(m_ctx, rarmsg::kGeneral, std::strerror(m_set.openErrno));
+      ReportRarMessage(m_ctx, &rarmsg::kCannotOpen, m_firstVolume.c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kGeneral, std::strerror(m_set.openErrno));
       m_ctx.SetExitCode(RAR_OPEN);
     } else if (m_set.signature != Signature::kRar4) {
       if (m_set.signature == Signature::kRar5) {
-        ReportRarMessage(m_ctx, rarmsg::kUnsupportedFormat);
+        ReportRarMessage(m_ctx, &rarmsg::kUnsupportedFormat);
       }
       if (GetExtension(m_firstVolume) == "rar") m_ctx.SetExitCode(RAR_WARNING);
     } else {
       RunEntries();
     }
     if (m_processed == 0) {
-      ReportRarMessage(m_ctx, rarmsg::kNoFilesToExtract);
+      ReportRarMessage(m_ctx, &rarmsg::kNoFilesToExtract);
       m_ctx.SetExitCode(RAR_NO_FILES);
     }
   }
@@ -99,11 +99,11 @@ class ExtractionRun {
 
   void RunEntries() {
     if (m_set.mainHeaderCorrupt) {
-      ReportRarMessage(m_ctx, rarmsg::kArchiveHeaderCorrupt);
+      ReportRarMessage(m_ctx, &rarmsg::kArchiveHeaderCorrupt);
       m_ctx.SetExitCode(RAR_CRC);
     }
     if (!m_ctx.m_test && !m_tree.Open(m_ctx.m_destFolder)) {
-      ReportRarMessage(m_ctx, rarmsg::kCannotCreateDirectory, m_ctx.m_destFolder.c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kCannotCreateDirectory, m_ctx.m_destFolder.c_str());
       m_ctx.AbortRun(RAR_CREATE);
     }
     PrepareDecoder();
@@ -116,25 +116,25 @@ class ExtractionRun {
           m_ctx.m_archiveName = item.text;
           break;
         case SetItem::kCannotFindVolume:
-          ReportRarMessage(m_ctx, rarmsg::kCannotFindVolume, item.text.c_str());
+          ReportRarMessage(m_ctx, &rarmsg::kCannotFindVolume, item.text.c_str());
           m_ctx.SetExitCode(RAR_OPEN);
           break;
         case SetItem::kFileHeaderCorrupt:
-          ReportRarMessage(m_ctx, rarmsg::kFileHeaderCorrupt, item.text.c_str());
+          ReportRarMessage(m_ctx, &rarmsg::kFileHeaderCorrupt, item.text.c_str());
           m_ctx.SetExitCode(RAR_CRC);
           break;
         case SetItem::kArchiveHeaderCorrupt:
-          ReportRarMessage(m_ctx, rarmsg::kArchiveHeaderCorrupt);
+          ReportRarMessage(m_ctx, &rarmsg::kArchiveHeaderCorrupt);
           m_ctx.SetExitCode(RAR_CRC);
           break;
         case SetItem::kUnexpectedEnd:
-          ReportRarMessage(m_ctx, rarmsg::kUnexpectedEnd);
+          ReportRarMessage(m_ctx, &rarmsg::kUnexpectedEnd);
           m_ctx.SetExitCode(RAR_WARNING);
           break;
         case SetItem::kNeedPassword:
           m_ctx.AbortRun(RAR_NEED_PASSWORD);
         case SetItem::kBadPassword:
-          ReportRarMessage(m_ctx, rarmsg::kEncryptedCrcFailed, m_ctx.m_archiveName.c_str());
+          ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, m_ctx.m_archiveName.c_str());
           m_ctx.AbortRun(RAR_BAD_PASSWORD);
       }
     }
@@ -156,7 +156,7 @@ class ExtractionRun {
     }
     const std::function<void()> cancelCheck = [this] { CheckCancel(); };
     if (!m_decoder.Prepare(m_set, compressed, m_keys.get(), m_password, cancelCheck)) {
-      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, rarmsg::kReadError, m_ctx.m_archiveName.c_str());
+      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, &rarmsg::kReadError, m_ctx.m_archiveName.c_str());
       m_ctx.AbortRun(RAR_FATAL);
     }
   }
@@ -166,7 +166,7 @@ class ExtractionRun {
     const SetEntry& entry = m_set.entries[index];
     const FileHeader& header = entry.header;
     if (entry.continued) {
-      ReportRarMessage(m_ctx, rarmsg::kNeedPreviousVolume, header.name.c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kNeedPreviousVolume, header.name.c_str());
       m_ctx.SetExitCode(RAR_OPEN);
       return;
     }
@@ -175,8 +175,8 @@ class ExtractionRun {
       // RAR 1.5 compression and the older ciphers cannot be unpacked here.
       // The table drops the version note; the entry is still named, so that
       // it is not missed without a word.
-      ReportRarMessage(m_ctx, rarmsg::kNeedRarVersion, header.unpVer / 10, header.unpVer % 10);
-      ReportRarMessage(m_ctx, rarmsg::kCannotReadContents, header.name.c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kNeedRarVersion, header.unpVer / 10, header.unpVer % 10);
+      ReportRarMessage(m_ctx, &rarmsg::kCannotReadContents, header.name.c_str());
       m_ctx.SetExitCode(RAR_WARNING);
       return;
     }
@@ -184,7 +184,7 @@ class ExtractionRun {
     NameParts parts;
     const bool writes = !m_ctx.m_test;
     if (writes && !SplitEntryName(header.name, &parts)) {
-      ReportRarMessage(m_ctx, rarmsg::kInvalidFileName, header.name.c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kInvalidFileName, header.name.c_str());
       m_ctx.SetExitCode(RAR_WARNING);
       // A solid archive's later entries need this one decompressed.
       if (m_set.Solid() && !header.IsDirectory()) Unpack(index, nullptr, nullptr);
@@ -194,7 +194,7 @@ class ExtractionRun {
       ++m_processed;
       if (!writes) return;
       if (!m_tree.MakeFolder(parts)) {
-        ReportRarMessage(m_ctx, rarmsg::kCannotCreateDirectory, m_tree.DisplayPath(parts).c_str());
+        ReportRarMessage(m_ctx, &rarmsg::kCannotCreateDirectory, m_tree.DisplayPath(parts).c_str());
         m_ctx.SetExitCode(RAR_CREATE);
         return;
       }
@@ -212,7 +212,7 @@ class ExtractionRun {
       const int parent = m_tree.OpenParent(parts);
       canWrite = parent >= 0 && output.Create(parent, parts.back());
       if (!canWrite) {
-        ReportRarMessage(m_ctx, rarmsg::kCannotCreate, m_tree.DisplayPath(parts).c_str());
+        ReportRarMessage(m_ctx, &rarmsg::kCannotCreate, m_tree.DisplayPath(parts).c_str());
         m_ctx.SetExitCode(RAR_CREATE);
         if (m_set.Solid()) Unpack(index, nullptr, nullptr);
         return;
@@ -226,7 +226,7 @@ class ExtractionRun {
     if (outcome == Outcome::kCrcFailed && output.TargetExists()) return;
     if (!output.Commit(ModeOf(header), header.hostOs != kHostUnix && (header.attr & 0x01),
                        TimesOf(header))) {
-      ReportRarMessage(m_ctx, rarmsg::kCannotCreate, shownPath.c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kCannotCreate, shownPath.c_str());
       m_ctx.SetExitCode(RAR_CREATE);
     }
   }
@@ -235,7 +235,7 @@ class ExtractionRun {
     const FileHeader& header = m_set.entries[index].header;
     std::string target;
     if (header.unpSize > kMaxLinkTarget) {
-      ReportRarMessage(m_ctx, rarmsg::kCrcFailed, header.name.c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
       m_ctx.SetExitCode(RAR_CRC);
       if (m_set.Solid()) Unpack(index, nullptr, nullptr);
       return;
@@ -244,7 +244,7 @@ class ExtractionRun {
     ++m_processed;
     if (outcome != Outcome::kOk || m_ctx.m_test) return;
     if (!LinkStaysInside(parts, target) || !m_tree.MakeLink(parts, target, TimesOf(header))) {
-      ReportRarMessage(m_ctx, rarmsg::kCannotCreate, m_tree.DisplayPath(parts).c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kCannotCreate, m_tree.DisplayPath(parts).c_str());
       m_ctx.SetExitCode(RAR_CREATE);
     }
   }
@@ -297,10 +297,10 @@ class ExtractionRun {
     if (intact && static_cast<std::uint32_t>(crc) == entry.crc) return Outcome::kOk;
 
     if (header.Encrypted()) {
-      ReportRarMessage(m_ctx, rarmsg::kEncryptedCrcFailed, header.name.c_str());
+      ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
       m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off
     }
-    ReportRarMessage(m_ctx, rarmsg::kCrcFailed, header.name.c_str());
+    ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
     m_ctx.SetExitCode(RAR_CRC);
     if (!intact) {
       if (file) file->Discard();
@@ -315,10 +315,10 @@ class ExtractionRun {
   [[noreturn]] void WriteFailed(int error, const std::string* path) {
     const char* shown = path ? path->c_str() : "";
     if (error == ENOSPC || error == EDQUOT) {
-      ReportRarMessage(m_ctx, rarmsg::kNotEnoughDiskSpace, shown);
+      ReportRarMessage(m_ctx, &rarmsg::kNotEnoughDiskSpace, shown);
     } else {
-      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, rarmsg::kWriteError, shown);
-      ReportRarMessage(m_ctx, rarmsg::kCannotCreate, shown);
+      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, &rarmsg::kWriteError, shown);
+      ReportRarMessage(m_ctx, &rarmsg::kCannotCreate, shown);
     }
     m_ctx.AbortRun(RAR_WRITE);
   }

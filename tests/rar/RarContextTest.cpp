@@ -60,12 +60,12 @@ TEST(RarContext, AbortRunRecordsAndThrows) {
 
 TEST_F(SinkTest, CollectsFormattedTextsAndComposesTheSpecialOnes) {
   context.m_archiveName = "/a/a.rar";
-  ReportRarMessage(context, rarmsg::kCannotOpen, "/a/b.rar");
-  ReportRarMessage(context, rarmsg::kNoFilesToExtract);
-  ReportRarMessage(context, rarmsg::kNeedPreviousVolume, "x.txt");
-  ReportRarMessage(context, rarmsg::kCorruptArchiveRepair);
-  ReportRarMessage(context, rarmsg::kCrcFailed, "f.txt");
-  ReportRarMessage(context, rarmsg::kPathTooLong);
+  ReportRarMessage(context, &rarmsg::kCannotOpen, "/a/b.rar");
+  ReportRarMessage(context, &rarmsg::kNoFilesToExtract);
+  ReportRarMessage(context, &rarmsg::kNeedPreviousVolume, "x.txt");
+  ReportRarMessage(context, &rarmsg::kCorruptArchiveRepair);
+  ReportRarMessage(context, &rarmsg::kCrcFailed, "f.txt");
+  ReportRarMessage(context, &rarmsg::kPathTooLong);
   EXPECT_EQ(dialog.m_errors,
             (std::vector<std::string>{
                 "\nCannot open /a/b.rar",
@@ -79,26 +79,26 @@ TEST_F(SinkTest, CollectsFormattedTextsAndComposesTheSpecialOnes) {
 }
 
 TEST_F(SinkTest, DropsTheMessagesTheTableDoesNotCollect) {
-  ReportRarMessage(context, rarmsg::kRenaming, "a", "b");
-  ReportRarMessage(context, rarmsg::kNeedRarVersion, 1, 5);
-  ReportRarMessage(context, rarmsg::kUnsupportedFormat);
-  ReportRarMessage(context, rarmsg::kWriteError, "a");
-  ReportRarMessage(context, rarmsg::kGeneral, "No such file or directory");
-  ReportRarMessage(context, rarmsg::kNotVolume, "a.rar");
+  ReportRarMessage(context, &rarmsg::kRenaming, "a", "b");
+  ReportRarMessage(context, &rarmsg::kNeedRarVersion, 1, 5);
+  ReportRarMessage(context, &rarmsg::kUnsupportedFormat);
+  ReportRarMessage(context, &rarmsg::kWriteError, "a");
+  ReportRarMessage(context, &rarmsg::kGeneral, "No such file or directory");
+  ReportRarMessage(context, &rarmsg::kNotVolume, "a.rar");
   EXPECT_TRUE(dialog.m_errors.empty());
 }
 
 TEST_F(SinkTest, TellsMessagesApartByIdentityNotByText) {
   // A message with the same text as a collected one is still another one.
   const RarMessage lookalike{rarmsg::kCannotOpen.format};
-  ReportRarMessage(context, lookalike, "/a/b.rar");
+  ReportRarMessage(context, &lookalike, "/a/b.rar");
   EXPECT_TRUE(dialog.m_errors.empty());
 }
 
 TEST_F(SinkTest, WrongPasswordEndsTheRunWithTwelveAndCollectsNothing) {
   context.m_exitCode = 3;
   try {
-    ReportRarMessage(context, rarmsg::kEncryptedCrcFailed, "b.txt");
+    ReportRarMessage(context, &rarmsg::kEncryptedCrcFailed, "b.txt");
     FAIL() << "the sink returned";
   } catch (RAR_EXIT code) {
     EXPECT_EQ(code, RAR_BAD_PASSWORD);
@@ -110,15 +110,15 @@ TEST_F(SinkTest, WrongPasswordEndsTheRunWithTwelveAndCollectsNothing) {
 
 TEST_F(SinkTest, MessagesOffDropsEverythingEvenTheWrongPassword) {
   context.m_messagesOff = true;
-  ReportRarMessage(context, rarmsg::kEncryptedCrcFailed, "b.txt");
-  ReportRarMessage(context, rarmsg::kCannotOpen, "b.rar");
+  ReportRarMessage(context, &rarmsg::kEncryptedCrcFailed, "b.txt");
+  ReportRarMessage(context, &rarmsg::kCannotOpen, "b.rar");
   EXPECT_TRUE(dialog.m_errors.empty());
   EXPECT_EQ(context.m_exitCode, 0);
 }
 
 TEST_F(SinkTest, FormatsIntoABoundedBuffer) {
   const std::string longName(5000, 'n');
-  ReportRarMessage(context, rarmsg::kCannotCreate, longName.c_str());
+  ReportRarMessage(context, &rarmsg::kCannotCreate, longName.c_str());
   ASSERT_EQ(dialog.m_errors.size(), 1u);
   EXPECT_EQ(dialog.m_errors[0].size(), 3071u);
   EXPECT_EQ(dialog.m_errors[0].substr(0, 16), "\nCannot create n");
