@@ -2,8 +2,46 @@
 
 #include <zip.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+namespace {
+
+// libzip writes nothing for an archive without entries (and removes the
+// file that was there), so an empty archive is written here: the end of
+// central directory record alone, through a temporary file.
+void WriteEmptyArchive(const std::string& path) {
+  static const unsigned char kEndOfCentralDirectory[22] = {'P', 'K', 5, 6};
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  bool ok = fd >= 0;
+  int error = ok ? 0 : errno;
+  if (ok) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ok = ::fchmod(fd, 0666 & ~mask) == 0 &&
+         ::write(fd, kEndOfCentralDirectory, sizeof kEndOfCentralDirectory) ==
+             static_cast<ssize_t>(sizeof kEndOfCentralDirectory);
+    if (!ok) error = errno;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+      if (!error) error = errno;
+      ::unlink(temporary.c_str());
+    }
+  }
+  if (!ok) {
+    throw CZipException(CZipException::fileError,
+                        "Cannot create " + path + ": " + std::strerror(error));
+  }
+}
+
+}  // namespace
 
 std::string CZipException::DescriptionFor(int cause) {
   switch (cause) {
@@ -74,6 +112,12 @@ void CZipArchive::Close(CloseMode mode) {
   if (mode == afterException) {
     m_archive = nullptr;
     zip_discard(archive);
+    return;
+  }
+  if (m_mode == zipCreate && zip_get_num_entries(archive, 0) == 0) {
+    m_archive = nullptr;
+    zip_discard(archive);
+    WriteEmptyArchive(m_path);
     return;
   }
   if (zip_close(archive) != 0) {

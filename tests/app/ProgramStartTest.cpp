@@ -7,24 +7,20 @@
 
 using testing_support::IsolatedSettings;
 using testing_support::RunCommand;
+using testing_support::ShellQuote;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 // Runs pelorix on the terminal front end with private settings; returns
 // the exit status and everything it printed.
 int RunProgram(const IsolatedSettings& settings, const std::vector<std::string>& args,
                std::string& output) {
   std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY PELORIX_UI=console XDG_CONFIG_HOME=" +
-                        Quoted(settings.configHome()) + " " + Quoted(PELORIX_BINARY);
-  for (const auto& arg : args) command += " " + Quoted(arg);
+                        ShellQuote(settings.configHome()) + " " + ShellQuote(PELORIX_BINARY);
+  for (const auto& arg : args) command += " " + ShellQuote(arg);
   return RunCommand(command + " </dev/null", &output);
 }
 

@@ -65,6 +65,9 @@ std::string ReadFile(const std::string& path);
 // or "" when it is absent.
 std::string FixturesDir();
 
+// Quotes a text as one word for the shell.
+std::string ShellQuote(const std::string& text);
+
 // Runs a command through the shell; returns its exit status and output.
 int RunCommand(const std::string& command, std::string* output = nullptr);
 

@@ -20,8 +20,8 @@ class DestinationTest : public ::testing::Test {
     fs::create_directories(fs::path(path).parent_path());
     fs::create_directories(work / "in/dir");
     testing_support::WriteFile(work / "in/dir/inner.txt", "inner\n");
-    MustRun("cd " + Quoted(work / "in") + " && zip -q " +
-            (password ? "-P " + Quoted(password) + " " : std::string()) + Quoted(path) +
+    MustRun("cd " + ShellQuote(work / "in") + " && zip -q " +
+            (password ? "-P " + ShellQuote(password) + " " : std::string()) + ShellQuote(path) +
             " dir/inner.txt");
     return path;
   }

@@ -34,8 +34,8 @@ void PrintTo(const PeerArchive& peer, std::ostream* out) { *out << peer.label; }
 
 // Runs a peer tool's command with %A replaced by the archive path.
 void Pack(const std::string& source, std::string command, const std::string& archive) {
-  command.replace(command.find("%A"), 2, Quoted(archive));
-  MustRun("cd " + Quoted(source) + " && " + command);
+  command.replace(command.find("%A"), 2, ShellQuote(archive));
+  MustRun("cd " + ShellQuote(source) + " && " + command);
 }
 
 class PeerArchiveTest : public ExtractJobTest, public ::testing::WithParamInterface<PeerArchive> {};

@@ -13,18 +13,6 @@ namespace extract_test {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
 std::string PyString(const std::string& text) {
   std::string literal = "'";
   for (const char c : text) {
@@ -46,7 +34,7 @@ void RunPython(const std::string& script) {
                              "import zipfile, struct, os\n" + script + "\n");
   // The system's interpreter starts faster than a version manager's shim.
   const char* python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  MustRun(std::string(python) + " " + Quoted(dir / "script.py"));
+  MustRun(std::string(python) + " " + ShellQuote(dir / "script.py"));
 }
 
 JobServices ExtractServices() {

@@ -18,7 +18,7 @@ namespace extract_test {
 using testing_support::TempDir;
 
 // Single-quoted for the shell.
-std::string Quoted(const std::string& text);
+using testing_support::ShellQuote;
 
 // A Python string literal of the text.
 std::string PyString(const std::string& text);

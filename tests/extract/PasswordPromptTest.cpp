@@ -25,8 +25,8 @@ class PasswordPromptTest : public ::testing::Test {
     WriteFileAt("plain.txt", "open\n");
     WriteFileAt("secret.txt", "hidden\n");
     const std::string archive = work / "locked.zip";
-    MustRun("cd " + Quoted(work / "in") + " && zip -q " + Quoted(archive) + " plain.txt && zip -q -P " +
-            Quoted(password) + " " + Quoted(archive) + " secret.txt");
+    MustRun("cd " + ShellQuote(work / "in") + " && zip -q " + ShellQuote(archive) + " plain.txt && zip -q -P " +
+            ShellQuote(password) + " " + ShellQuote(archive) + " secret.txt");
     return archive;
   }
   void WriteFileAt(const std::string& name, const std::string& content) {
@@ -113,7 +113,7 @@ z.writestr('../evil.txt', b'x')
 z.writestr('plain.txt', b'open')
 z.close()
 )");
-  MustRun("cd " + Quoted(work / "in") + " && zip -q -P Secret " + Quoted(archive) + " secret.txt");
+  MustRun("cd " + ShellQuote(work / "in") + " && zip -q -P Secret " + ShellQuote(archive) + " secret.txt");
   ScriptedFrontEnd ui;
   ui.passwordAnswers = {std::string("wrong"), std::string("Secret")};
   RunVerb(ui, "?UnpackToFolder?", archive);

@@ -49,11 +49,7 @@ std::string FixturePath(const std::string& name) {
     GTEST_SKIP() << "RAR fixtures not found: " << (path);            \
   }
 
-std::string ShellQuote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using testing_support::ShellQuote;
 
 // ---------------------------------------------------------------------------
 // SHA-1 variant

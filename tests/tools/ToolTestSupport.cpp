@@ -7,18 +7,6 @@ using namespace testing_support;
 
 namespace tool_tests {
 
-std::string ShellQuote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
 std::string LauncherCommand(const std::string& cwd, const std::vector<std::string>& environment,
                             const std::vector<std::string>& args) {
   std::string command = "cd " + ShellQuote(cwd) + " && env";

@@ -9,7 +9,7 @@
 
 namespace tool_tests {
 
-std::string ShellQuote(const std::string& text);
+using testing_support::ShellQuote;
 
 // "VAR=value ... pelorix-menu 'arg' ..." for RunCommand, run in `cwd`.
 std::string LauncherCommand(const std::string& cwd, const std::vector<std::string>& environment,

@@ -14,24 +14,11 @@
 namespace zip_testing {
 
 using testing_support::RunCommand;
-
-namespace {
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-}  // namespace
+using testing_support::ShellQuote;
 
 std::vector<Entry> ReadEntries(const std::string& archive) {
   std::string output;
-  const int status = RunCommand("python3 " + Quoted(ZIP_ENTRIES_SCRIPT) + " " + Quoted(archive), &output);
+  const int status = RunCommand("python3 " + ShellQuote(ZIP_ENTRIES_SCRIPT) + " " + ShellQuote(archive), &output);
   EXPECT_EQ(status, 0) << output;
   std::vector<Entry> entries;
   std::istringstream lines(output);
@@ -72,13 +59,13 @@ testing_support::DialogRun RunZipVerb(ScriptedFrontEnd& ui, const testing_suppor
 
 int UnzipTest(const std::string& archive, const std::string& password) {
   std::string output;
-  const std::string pass = password.empty() ? "" : "-P " + Quoted(password) + " ";
-  return RunCommand("unzip -tq " + pass + Quoted(archive), &output);
+  const std::string pass = password.empty() ? "" : "-P " + ShellQuote(password) + " ";
+  return RunCommand("unzip -tq " + pass + ShellQuote(archive), &output);
 }
 
 int SevenZipTest(const std::string& archive, const std::string& password) {
   std::string output;
-  return RunCommand("7z t -bd -p" + Quoted(password) + " " + Quoted(archive), &output);
+  return RunCommand("7z t -bd -p" + ShellQuote(password) + " " + ShellQuote(archive), &output);
 }
 
 void SetMtime(const std::string& path, long long seconds) {
