@@ -7,6 +7,7 @@
 #include <new>
 
 #include "PathHelpers.h"
+#include "PelorixDlg.h"
 #include "RarContext.h"
 #include "RarCrypto.h"
 #include "RarRun.h"
@@ -158,11 +159,23 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   const std::int64_t total = CountRarBytes(context, first);
   context.SetTotalBytes(total);
   context.m_messagesOff = false;
-  context.m_archiveName = first;
-  context.m_exitCode = 0;
-  context.m_errorCount = 0;
   context.m_quietIo = false;
-  RecordFailures(context, [&] { RunRarExtraction(context, first, password); });
+  const std::size_t errorsBefore = context.m_dlg->m_errors.size();
+  bool splitEncrypted = false;
+  // Entries encrypted across volumes are read with the cipher restarted in
+  // each part; when that fails the check, the set is read again with one
+  // chain running on across the parts, as some archivers write them.
+  for (const bool chainAcrossParts : {false, true}) {
+    context.m_dlg->m_errors.resize(errorsBefore);
+    context.m_dlg->m_doneBytes = 0;
+    context.m_archiveName = first;
+    context.m_exitCode = 0;
+    context.m_errorCount = 0;
+    RecordFailures(context, [&] {
+      RunRarExtraction(context, first, password, chainAcrossParts, &splitEncrypted);
+    });
+    if (context.m_exitCode != RAR_BAD_PASSWORD || !splitEncrypted) break;
+  }
   rar::SecureWipe(password.data(), password.size());
   return context.m_exitCode;
 }

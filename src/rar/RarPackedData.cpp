@@ -31,7 +31,8 @@ bool PackedDataReader::StartPart() {
   m_fd = ::open(part.volumePath.c_str(), O_RDONLY | O_CLOEXEC);
   if (m_fd < 0) return false;
   m_partDone = 0;
-  // Each part is encrypted on its own.
+  // Each part is encrypted on its own, unless the chain runs on across them.
+  if (m_part > 0 && m_entry.cipherChainAcrossParts) return true;
   if (m_cipher == EntryCipher::kRar3 && m_keys) {
     m_aes = std::make_unique<Rar3Decryptor>(m_keys->Get(part.salt));
   } else if (m_cipher == EntryCipher::kRar20) {
@@ -40,9 +41,20 @@ bool PackedDataReader::StartPart() {
   return true;
 }
 
+void PackedDataReader::Decrypt(std::uint8_t* data, std::size_t size) {
+  // A part that does not end on a cipher block is damaged: its tail is
+  // passed on as it is and fails the entry's check.
+  const std::size_t whole = size & ~std::size_t{15};
+  if (m_aes) m_aes->Decrypt(data, whole);
+  if (m_rar20) m_rar20->Decrypt(data, whole);
+}
+
 bool PackedDataReader::Read(std::uint8_t* buffer, std::size_t size, std::size_t* got) {
   *got = 0;
-  while (m_part < m_entry.parts.size()) {
+  // With one chain across the parts a read is filled across part boundaries,
+  // so that it stays a whole number of cipher blocks.
+  const bool acrossParts = m_entry.cipherChainAcrossParts;
+  while (m_part < m_entry.parts.size() && *got < size) {
     const EntryPart& part = m_entry.parts[m_part];
     if (m_fd < 0 && !StartPart()) return false;
     if (m_partDone == part.size) {
@@ -51,25 +63,25 @@ bool PackedDataReader::Read(std::uint8_t* buffer, std::size_t size, std::size_t*
       ++m_part;
       continue;
     }
-    std::size_t want = static_cast<std::size_t>(
-        std::min<std::uint64_t>(size, part.size - m_partDone));
+    const std::size_t want = static_cast<std::size_t>(
+        std::min<std::uint64_t>(size - *got, part.size - m_partDone));
+    std::uint8_t* target = buffer + *got;
     std::size_t done = 0;
     while (done < want) {
-      const ssize_t n = ::pread(m_fd, buffer + done, want - done,
+      const ssize_t n = ::pread(m_fd, target + done, want - done,
                                 static_cast<off_t>(part.offset + m_partDone + done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       done += static_cast<std::size_t>(n);
     }
     m_partDone += done;
-    // A part that does not end on a cipher block is damaged: its tail is
-    // passed on as it is and fails the entry's check.
-    const std::size_t whole = done & ~std::size_t{15};
-    if (m_aes) m_aes->Decrypt(buffer, whole);
-    if (m_rar20) m_rar20->Decrypt(buffer, whole);
-    *got = done;
-    return true;
+    *got += done;
+    if (!acrossParts) {
+      Decrypt(target, done);
+      return true;
+    }
   }
+  if (acrossParts) Decrypt(buffer, *got);
   return true;
 }
 

@@ -1,6 +1,7 @@
-// Reads the packed data of one entry across all its parts, decrypting each
-// part on its own when the entry is encrypted (AES for RAR 3.x/4.x entries,
-// the RAR 2.0 cipher for RAR 2.x entries).
+// Reads the packed data of one entry across all its parts, decrypting it when
+// the entry is encrypted (AES for RAR 3.x/4.x entries, the RAR 2.0 cipher for
+// RAR 2.x entries): each part on its own, or as one chain across the parts
+// when the entry says so.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,7 @@ class PackedDataReader {
 
  private:
   bool StartPart();
+  void Decrypt(std::uint8_t* data, std::size_t size);
 
   const SetEntry& m_entry;
   Rar3KeyCache* m_keys;

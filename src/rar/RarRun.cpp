@@ -61,8 +61,13 @@ int ModeOf(const FileHeader& header) {
 
 class ExtractionRun {
  public:
-  ExtractionRun(CRarContext& context, const std::string& firstVolume, const std::string& password)
-      : m_ctx(context), m_firstVolume(firstVolume), m_password(password) {
+  ExtractionRun(CRarContext& context, const std::string& firstVolume, const std::string& password,
+                bool chainAcrossParts, bool* splitEncrypted)
+      : m_ctx(context),
+        m_firstVolume(firstVolume),
+        m_password(password),
+        m_chainAcrossParts(chainAcrossParts),
+        m_splitEncrypted(splitEncrypted) {
     if (!m_password.empty()) m_keys = std::make_unique<Rar3KeyCache>(m_password);
   }
 
@@ -74,6 +79,10 @@ class ExtractionRun {
   void Run() {
     const std::function<void()> cancelCheck = [this] { CheckCancel(); };
     ScanSet(m_firstVolume, m_keys.get(), cancelCheck, m_set);
+    for (SetEntry& entry : m_set.entries) {
+      entry.cipherChainAcrossParts = m_chainAcrossParts;
+      if (entry.header.Encrypted() && entry.parts.size() > 1) *m_splitEncrypted = true;
+    }
     if (!m_set.opened) {
       ReportRarMessage(m_ctx, &rarmsg::kCannotOpen, m_firstVolume.c_str());
       ReportRarMessage(m_ctx, &rarmsg::kGeneral, std::strerror(m_set.openErrno));
@@ -336,6 +345,8 @@ class ExtractionRun {
   CRarContext& m_ctx;
   const std::string m_firstVolume;
   std::string m_password;
+  const bool m_chainAcrossParts;
+  bool* m_splitEncrypted;
   std::unique_ptr<Rar3KeyCache> m_keys;
   ScannedSet m_set;
   RarDecoder m_decoder;
@@ -349,7 +360,7 @@ class ExtractionRun {
 }  // namespace rar
 
 void RunRarExtraction(CRarContext& context, const std::string& firstVolume,
-                      const std::string& password) {
-  rar::ExtractionRun run(context, firstVolume, password);
+                      const std::string& password, bool chainAcrossParts, bool* splitEncrypted) {
+  rar::ExtractionRun run(context, firstVolume, password, chainAcrossParts, splitEncrypted);
   run.Run();
 }

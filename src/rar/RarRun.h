@@ -9,5 +9,8 @@
 
 class CRarContext;
 
+// `chainAcrossParts` decrypts entries split across volumes as one cipher
+// chain rather than part by part; `splitEncrypted` is set when the set holds
+// such an entry (before any entry is processed).
 void RunRarExtraction(CRarContext& context, const std::string& firstVolume,
-                      const std::string& password);
+                      const std::string& password, bool chainAcrossParts, bool* splitEncrypted);

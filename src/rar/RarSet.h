@@ -27,6 +27,9 @@ struct SetEntry {
   bool complete = true;       // no part is missing
   bool truncated = false;     // the data runs past the end of its volume
   bool continued = false;     // begins in a volume before the first one read
+  // The cipher chain runs on from part to part instead of starting afresh in
+  // each; set by the run, which tries each way.
+  bool cipherChainAcrossParts = false;
 };
 
 struct SetItem {

@@ -150,6 +150,13 @@ RarTestOptions Options(bool headers, bool solid, std::size_t volumeSize) {
   return options;
 }
 
+// A volume set whose split entries are encrypted as one chain across the parts.
+RarTestOptions OneChainVolumes(std::size_t volumeSize) {
+  RarTestOptions options = Options(false, false, volumeSize);
+  options.splitCbc = rar_test::SplitCbc::kOneStream;
+  return options;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     RarPassword, WrittenArchive,
     testing::Values(WrittenCase{"Password30", std::string(30, 'p'), Options(false, false, 0)},
@@ -158,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Options(true, false, 0)},
                     WrittenCase{"EncryptedVolumeSet", "vol-pass", Options(false, false, 20000)},
                     WrittenCase{"HeaderEncryptedVolumeSet", "vol-pass", Options(true, false, 20000)},
+                    WrittenCase{"OneChainVolumeSet", "vol-pass", OneChainVolumes(20011)},
                     WrittenCase{"EncryptedSolid", "solid", Options(false, true, 0)}),
     [](const testing::TestParamInfo<WrittenCase>& info) { return std::string(info.param.label); });
 
