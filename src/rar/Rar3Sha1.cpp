@@ -3,28 +3,10 @@
 #include <cstring>
 #include <utility>
 
+#include "ByteOrder.h"
 #include "RarCrypto.h"
 
 namespace rar {
-namespace {
-
-inline std::uint32_t Rotl(std::uint32_t value, int bits) {
-  return (value << bits) | (value >> (32 - bits));
-}
-
-inline std::uint32_t LoadBigEndian(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-         std::uint32_t{p[3]};
-}
-
-inline void StoreLittleEndian(std::uint8_t* p, std::uint32_t value) {
-  p[0] = static_cast<std::uint8_t>(value);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
-  p[2] = static_cast<std::uint8_t>(value >> 16);
-  p[3] = static_cast<std::uint8_t>(value >> 24);
-}
-
-}  // namespace
 
 Rar3Sha1::Rar3Sha1() { Reset(); }
 

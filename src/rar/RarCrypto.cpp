@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ByteOrder.h"
 #include "Rar3Sha1.h"
 
 namespace rar {
@@ -113,22 +114,6 @@ constexpr std::array<std::uint8_t, 256> kRar20InitialTable = {
 
 constexpr std::array<std::uint32_t, 4> kRar20InitialKey = {0xD3A3B879u, 0x3F6D12F7u, 0x7515A235u,
                                                           0xA4E7F123u};
-
-inline std::uint32_t Rotl(std::uint32_t value, int bits) {
-  return (value << bits) | (value >> (32 - bits));
-}
-
-inline std::uint32_t LoadLittleEndian(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-         (std::uint32_t{p[3]} << 24);
-}
-
-inline void StoreLittleEndian(std::uint8_t* p, std::uint32_t value) {
-  p[0] = static_cast<std::uint8_t>(value);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
-  p[2] = static_cast<std::uint8_t>(value >> 16);
-  p[3] = static_cast<std::uint8_t>(value >> 24);
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ByteOrder.h"
 #include "RarNames.h"
 
 namespace rar {
@@ -20,11 +21,8 @@ const std::uint8_t kRar4Marker[7] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
 const std::uint8_t kRar5Marker[8] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x01, 0x00};
 const std::uint8_t kRar14Marker[4] = {0x52, 0x45, 0x7E, 0x5E};
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t U32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
+std::uint16_t U16(const std::uint8_t* p) { return LoadLittleEndian16(p); }
+std::uint32_t U32(const std::uint8_t* p) { return LoadLittleEndian(p); }
 
 bool HeaderCrcMatches(const std::uint8_t* header, std::size_t end) {
   const uLong crc = ::crc32(0L, header + 2, static_cast<uInt>(end - 2));

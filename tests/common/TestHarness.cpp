@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "BriskRegistry.h"
+#include "Crypto.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -99,6 +102,17 @@ std::string FixturesDir() {
   const char* configured = std::getenv("PELORIX_FIXTURES");
   const std::string dir = configured ? configured : PELORIX_FIXTURES_DEFAULT;
   return std::filesystem::is_directory(dir) ? dir : "";
+}
+
+std::string SavedPasswordInSettings() {
+  CBriskRegistry registry(CBriskRegistry::Read);
+  registry.SetSection("Settings");
+  std::vector<std::uint8_t> stored;
+  if (registry.BinaryValue("PWCrypto", stored) != CBriskRegistry::kOk) return "<none>";
+  CCrypto crypto;
+  crypto.SetPassPhrase(CipherPassPhrase());
+  std::string clear;
+  return crypto.DecryptText(stored, clear) ? clear : "<undecryptable>";
 }
 
 std::string ShellQuote(const std::string& text) {

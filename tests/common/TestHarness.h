@@ -65,6 +65,10 @@ std::string ReadFile(const std::string& path);
 // or "" when it is absent.
 std::string FixturesDir();
 
+// The saved password as the settings hold it: the clear text, "<none>" when
+// there is none, "<undecryptable>" when it does not decrypt.
+std::string SavedPasswordInSettings();
+
 // Quotes a text as one word for the shell.
 std::string ShellQuote(const std::string& text);
 

@@ -8,6 +8,7 @@
 #include "TestHarness.h"
 
 using testing_support::IsolatedSettings;
+using testing_support::SavedPasswordInSettings;
 
 namespace {
 
@@ -21,17 +22,6 @@ class RecordingHost : public IDialogHost {
   std::vector<std::pair<std::string, BoxIcon>> boxes;
   std::vector<std::pair<int, bool>> focus;
 };
-
-std::string StoredPassword() {
-  CBriskRegistry registry(CBriskRegistry::Read);
-  registry.SetSection("Settings");
-  std::vector<std::uint8_t> stored;
-  if (registry.BinaryValue("PWCrypto", stored) != CBriskRegistry::kOk) return "<none>";
-  CCrypto crypto;
-  crypto.SetPassPhrase(CipherPassPhrase());
-  std::string clear;
-  return crypto.DecryptText(stored, clear) ? clear : "<undecryptable>";
-}
 
 struct Job {
   Job() {
@@ -68,7 +58,7 @@ TEST(MPWDialog, ChecksInOrderWriteNothing) {
     EXPECT_EQ(job.dialog->m_savedPassword, "");
     EXPECT_EQ(job.dialog->m_password, "");
     EXPECT_EQ(job.dialog->m_dialogCancelled, 0);
-    EXPECT_EQ(StoredPassword(), "<none>");
+    EXPECT_EQ(SavedPasswordInSettings(), "<none>");
   }
 }
 
@@ -82,7 +72,7 @@ TEST(MPWDialog, AcceptSavesAndReplacesThePassword) {
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(job.dialog->m_savedPassword, password);
     EXPECT_EQ(job.dialog->m_password, password);
-    EXPECT_EQ(StoredPassword(), password);
+    EXPECT_EQ(SavedPasswordInSettings(), password);
   }
 }
 
@@ -92,5 +82,5 @@ TEST(MPWDialog, CancelMarksTheDialogCancelled) {
   CMPWDialog dialog(job.dialog.get());
   dialog.OnCancel();
   EXPECT_EQ(job.dialog->m_dialogCancelled, 1);
-  EXPECT_EQ(StoredPassword(), "<none>");
+  EXPECT_EQ(SavedPasswordInSettings(), "<none>");
 }

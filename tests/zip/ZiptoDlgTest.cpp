@@ -13,6 +13,7 @@
 #include "ZiptoDlg.h"
 
 using testing_support::IsolatedSettings;
+using testing_support::SavedPasswordInSettings;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
@@ -60,17 +61,6 @@ struct DialogFixture {
   std::unique_ptr<CPelorixDlg> job;
   CZiptoDlg::InitialState shown;
 };
-
-std::string SavedPasswordInSettings() {
-  CBriskRegistry registry(CBriskRegistry::Read);
-  registry.SetSection("Settings");
-  std::vector<std::uint8_t> stored;
-  if (registry.BinaryValue("PWCrypto", stored) != CBriskRegistry::kOk) return "<none>";
-  CCrypto crypto;
-  crypto.SetPassPhrase(CipherPassPhrase());
-  std::string clear;
-  return crypto.DecryptText(stored, clear) ? clear : "<undecryptable>";
-}
 
 }  // namespace
 
