@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdlib>
-#include <cstring>
-
 #include "ConsoleFrontEnd.h"
+#include "FrontEndChoice.h"
 #include "LauncherEntryTaskbar.h"
 #include "PelorixDlg.h"
 #include "QtFrontEnd.h"
@@ -15,14 +13,6 @@
 static void InitIconResource() { Q_INIT_RESOURCE(pelorix); }
 
 namespace {
-
-bool WantsConsole() {
-  const char* choice = std::getenv("PELORIX_UI");
-  if (choice && std::strcmp(choice, "console") == 0) return true;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return !(x11 && *x11) && !(wayland && *wayland);
-}
 
 // Qt's own command-line switches (-style, -reverse, ...) mean nothing to
 // this program: Qt is shown only the program's name, so every argument
@@ -36,7 +26,7 @@ struct ProgramNameOnly {
 
 FrontEndSetup MakeFrontEnd(int& argc, char** argv) {
   FrontEndSetup setup;
-  if (!WantsConsole()) {
+  if (!WantsTerminalFrontEnd()) {
     InitIconResource();
     static ProgramNameOnly qtArguments;
     qtArguments.argv[0] = argc > 0 ? argv[0] : nullptr;

@@ -1,6 +1,7 @@
 // Helpers shared by the test programs.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ std::string FixturesDir();
 // The saved password as the settings hold it: the clear text, "<none>" when
 // there is none, "<undecryptable>" when it does not decrypt.
 std::string SavedPasswordInSettings();
+
+// Seconds since the epoch of a local date and time (as DOS times are stored).
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second);
 
 // Quotes a text as one word for the shell.
 std::string ShellQuote(const std::string& text);

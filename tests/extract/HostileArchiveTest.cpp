@@ -172,15 +172,7 @@ TEST_F(HostileArchiveTest, ReadOnlyEarlierFileIsReplaced) {
   ASSERT_EQ(::stat((Destination() + "/locked.txt").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0444u);
   // Without an exact time field the entry's local DOS time is used.
-  std::tm local{};
-  local.tm_year = 2020 - 1900;
-  local.tm_mon = 0;
-  local.tm_mday = 2;
-  local.tm_hour = 3;
-  local.tm_min = 4;
-  local.tm_sec = 6;
-  local.tm_isdst = -1;
-  EXPECT_EQ(info.st_mtime, std::mktime(&local));
+  EXPECT_EQ(info.st_mtime, testing_support::LocalTime(2020, 1, 2, 3, 4, 6));
 }
 
 // Answers "go on" for the first blocks, then "stop", as a cancel does.

@@ -242,15 +242,7 @@ TEST(RarHostile, ModesWithoutSetIdBitsAndTimesAreRestored) {
   struct stat info {};
   ASSERT_EQ(::stat((dir / "out/tool").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0755u);
-  std::tm local{};
-  local.tm_year = 120;
-  local.tm_mon = 0;
-  local.tm_mday = 2;
-  local.tm_hour = 3;
-  local.tm_min = 4;
-  local.tm_sec = 6;
-  local.tm_isdst = -1;
-  EXPECT_EQ(info.st_mtime, std::mktime(&local));
+  EXPECT_EQ(info.st_mtime, testing_support::LocalTime(2020, 1, 2, 3, 4, 6));
   ASSERT_EQ(::stat((dir / "out/ro.txt").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0222, 0u);
 }
