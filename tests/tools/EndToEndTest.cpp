@@ -64,4 +64,42 @@ TEST_F(LauncherEndToEndTest, AwkwardNamesZipIntoTheFolderNamedArchiveAndExtractB
   EXPECT_EQ(ReadFile(unpacked / "Grüße \"quoted\"" / "inner file.txt"), "third");
 }
 
+// The project's own `dev run`, called from a folder of the user's with
+// relative names, as the README shows it.
+TEST_F(LauncherEndToEndTest, DevRunTakesRelativeItemsFromTheCallersFolder) {
+  const fs::path folder = work.path() / "folder";
+  fs::create_directories(folder / "pics");
+  WriteFile(folder / "a.txt", "text");
+  WriteFile(folder / "pics" / "p.png", "picture");
+
+  const std::string dev = ShellQuote(std::string(PELORIX_SOURCE_DIR) + "/dev");
+  const std::string environment =
+      "env DEV_NO_SETUP=1 BUILD_DIR=" + ShellQuote(PELORIX_BUILD_DIR) +
+      " PELORIX_UI=console LC_ALL=C.UTF-8 XDG_CONFIG_HOME=" + ShellQuote(config.str()) +
+      " XDG_RUNTIME_DIR=" + ShellQuote(runtime.str()) + " ";
+  std::string output;
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(folder.string()) + " && " + environment + dev +
+                           " run '?Zip?' a.txt pics </dev/null",
+                       &output),
+            0)
+      << output;
+  const fs::path archive = folder / "folder.zip";
+  ASSERT_TRUE(fs::is_regular_file(archive)) << output;
+  EXPECT_EQ(RunCommand("unzip -tq " + ShellQuote(archive.string())), 0);
+  std::string listing;
+  ASSERT_EQ(RunCommand("unzip -Z1 " + ShellQuote(archive.string()), &listing), 0);
+  EXPECT_EQ(listing, "a.txt\npics/\npics/p.png\n");
+
+  // A lone archive, named relative to the caller's folder, unpacks beside itself.
+  fs::create_directory(work.path() / "elsewhere");
+  fs::rename(archive, work.path() / "elsewhere" / "folder.zip");
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(work.str()) + " && " + environment + dev +
+                           " run elsewhere/folder.zip </dev/null",
+                       &output),
+            0)
+      << output;
+  EXPECT_EQ(ReadFile(work.path() / "elsewhere" / "a.txt"), "text");
+  EXPECT_EQ(ReadFile(work.path() / "elsewhere" / "pics" / "p.png"), "picture");
+}
+
 }  // namespace
