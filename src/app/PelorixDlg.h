@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Crypto.h"
+#include "CurrentEntry.h"
 #include "FrontEnd.h"
 #include "JobMessages.h"
 #include "OleDateTime.h"
@@ -90,6 +91,8 @@ class CPelorixDlg : public QObject {
   std::atomic<std::int64_t> m_totalBytes{0};
   std::atomic<std::int64_t> m_doneBytes{0};
   std::atomic<int> m_cancelRequested{0};
+  // The entry or file the worker is at (shared like m_doneBytes).
+  CurrentEntry m_currentEntry;
   int m_win7OrLater = 0;
   int m_vista = 0;
   int m_testOnly = 0;

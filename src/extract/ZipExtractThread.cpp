@@ -48,7 +48,9 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
     }
 
     for (std::uint64_t index = 0; index < count && !dialog->m_cancelRequested; ++index) {
-      if (archive.GetFileInfo(index).isDirectory) continue;
+      const CZipFileHeader header = archive.GetFileInfo(index);
+      if (header.isDirectory) continue;
+      callback->EntryStarted(header.name);
       try {
         if (dialog->m_testOnly == 1) {
           archive.TestFile(index);

@@ -44,6 +44,10 @@ void CRarContext::SetTotalBytes(std::int64_t bytes) {
   if (m_dlg) m_dlg->m_totalBytes.store(bytes, std::memory_order_relaxed);
 }
 
+void CRarContext::EntryStarted(const std::string& name) {
+  if (m_dlg) m_dlg->m_currentEntry.Publish(name);
+}
+
 namespace {
 
 enum class Rule { Collect, Drop, CorruptArchive, WrongPassword, PreviousVolume, NoFiles };

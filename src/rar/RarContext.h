@@ -31,6 +31,8 @@ class CRarContext {
   bool CancelRequested() const;
   void AddDoneBytes(std::int64_t bytes);
   void SetTotalBytes(std::int64_t bytes);
+  // Names the entry the run is at, for the progress window.
+  void EntryStarted(const std::string& name);
 
   std::int32_t m_exitCode = 0;
   std::int32_t m_errorCount = 0;

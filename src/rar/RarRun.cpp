@@ -174,6 +174,7 @@ class ExtractionRun {
     CheckCancel();
     const SetEntry& entry = m_set.entries[index];
     const FileHeader& header = entry.header;
+    m_ctx.EntryStarted(header.name);
     if (entry.continued) {
       ReportRarMessage(m_ctx, &rarmsg::kNeedPreviousVolume, header.name.c_str());
       m_ctx.SetExitCode(RAR_OPEN);

@@ -89,6 +89,7 @@ class EntrySource {
   zip_int64_t Open() {
     // An amount of 0 between two entries still lets the callback abort.
     if (!Report(0)) return -1;
+    if (CZipActionCallback* callback = m_archive.Callback()) callback->EntryStarted(m_path);
     m_position = m_length = 0;
     m_atEnd = false;
     if (m_isLink) return 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class CPelorixDlg;
 
@@ -12,12 +13,15 @@ class CZipActionCallback {
  public:
   virtual ~CZipActionCallback() = default;
   virtual bool Callback(std::uint64_t progress) = 0;
+  // Told the entry (or the file being packed) that the next data belongs to.
+  virtual void EntryStarted(const std::string& /*name*/) {}
 };
 
 class CZipArchiveCallback : public CZipActionCallback {
  public:
   explicit CZipArchiveCallback(CPelorixDlg* dialog) : m_pDialog(dialog) {}
   bool Callback(std::uint64_t progress) override;
+  void EntryStarted(const std::string& name) override;
 
  private:
   CPelorixDlg* m_pDialog;

@@ -250,6 +250,27 @@ TEST_F(ExtractJobTest, OnlyTheFirstSelectedArchiveIsProcessed) {
 }
 
 
+TEST_F(ExtractJobTest, TheEntryBeingUnpackedIsPublishedWhileItRuns) {
+  // Half a gigabyte of zeros: a small archive whose entry takes far longer
+  // to unpack than the first tick of the progress timer.
+  const std::string archive = work / "large.zip";
+  RunPython("z = zipfile.ZipFile(" + PyString(archive) + R"(, 'w', zipfile.ZIP_DEFLATED)
+with z.open('deep/large.bin', 'w') as entry:
+    for _ in range(512):
+        entry.write(bytes(1 << 20))
+z.close()
+)");
+  ScriptedFrontEnd ui;
+  std::string entryAtCancel;
+  ui.onProgress = [&entryAtCancel](CPelorixDlg& dlg, int) {
+    if (dlg.m_doneBytes.load() == 0 || dlg.m_cancelRequested) return;
+    entryAtCancel = dlg.m_currentEntry.Name();
+    dlg.OnCancel();
+  };
+  RunVerb(ui, "?Test?", archive);
+  EXPECT_EQ(entryAtCancel, "deep/large.bin");
+}
+
 TEST_F(ExtractJobTest, ArchivesOfTheProgramsOwnZipJobRoundTrip) {
   const std::string source = work / "source";
   MakeSourceTree(source);

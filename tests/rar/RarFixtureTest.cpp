@@ -177,11 +177,15 @@ TEST(RarFixtures, CancelDuringALargeEntryLeavesNoPartialFile) {
   SKIP_WITHOUT_RAR_FIXTURES();
   TempDir out;
   ScriptedFrontEnd ui;
-  ui.onProgress = [](CPelorixDlg& dlg, int) {
-    if (dlg.m_doneBytes.load() > 0) dlg.m_cancelRequested = 1;
+  std::string entryAtCancel;
+  ui.onProgress = [&entryAtCancel](CPelorixDlg& dlg, int) {
+    if (dlg.m_doneBytes.load() == 0 || dlg.m_cancelRequested) return;
+    entryAtCancel = dlg.m_currentEntry.Name();
+    dlg.m_cancelRequested = 1;
   };
   RunRarVerb(ui, "?UnpackTo?",
              RarFixturesDir() + "/test_read_format_rar_ppmd_lzss_conversion.rar", out.str());
+  EXPECT_EQ(entryAtCancel, "ppmd_lzss_conversion_test.txt") << "the entry is published while unpacked";
   EXPECT_TRUE(fs::is_empty(out.path())) << Describe(Snapshot(out.str()));
   EXPECT_TRUE(ui.boxes.empty());
 }

@@ -353,9 +353,11 @@ TEST(ZipJob, CancelDuringALargeFileStopsWithinOneBlock) {
 
   ScriptedFrontEnd ui;
   std::int64_t doneAtCancel = -1;
+  std::string entryAtCancel;
   ui.onProgress = [&](CPelorixDlg& dlg, int) {
     if (doneAtCancel >= 0) return;
     doneAtCancel = dlg.m_doneBytes.load();
+    entryAtCancel = dlg.m_currentEntry.Name();
     dlg.OnCancel();
   };
   const DialogRun run = RunZipVerb(ui, dir, "?Zip?", {large}, archive);
@@ -366,6 +368,7 @@ TEST(ZipJob, CancelDuringALargeFileStopsWithinOneBlock) {
   // A block that was read as the flag was set may still count; no more.
   EXPECT_LE(run.dialog->m_doneBytes.load() - doneAtCancel, 65536);
   EXPECT_LT(run.dialog->m_doneBytes.load(), run.dialog->m_totalBytes.load());
+  EXPECT_EQ(entryAtCancel, large) << "the file being packed is published while it is read";
   EXPECT_EQ(ReadFile(archive), "earlier");
   EXPECT_EQ(FolderContents(dir.str()), (std::vector<std::string>{"large.bin", "out.zip"}));
 }
