@@ -3,41 +3,29 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
-#include <unarr.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "DecoderLocation.h"
 #include "RarPackedData.h"
 
 namespace rar {
 namespace {
 
 constexpr std::size_t kCopyBlock = 65536;
+// CPU time the decoder may use: far more than the slowest valid stream needs
+// (a floor, then one second per MiB packed or unpacked), so that only a
+// stream that makes it spin is stopped.
+constexpr std::uint64_t kCpuFloorSeconds = 10;
+constexpr std::uint64_t kBytesPerCpuSecond = 1ull << 20;
 
-// Points standard error at /dev/null for the life of the object.
-class StderrSilencer {
- public:
-  StderrSilencer() {
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null < 0) return;
-    m_saved = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
-    if (m_saved >= 0) ::dup2(null, 2);
-    ::close(null);
-  }
-  ~StderrSilencer() {
-    if (m_saved < 0) return;
-    ::dup2(m_saved, 2);
-    ::close(m_saved);
-  }
-  StderrSilencer(const StderrSilencer&) = delete;
-  StderrSilencer& operator=(const StderrSilencer&) = delete;
-
- private:
-  int m_saved = -1;
-};
+// Sizes from headers may be anything.
+std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b) {
+  return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
 
 void Put16(std::vector<std::uint8_t>& out, unsigned value) {
   out.push_back(static_cast<std::uint8_t>(value));
@@ -95,6 +83,8 @@ std::vector<std::uint8_t> FileHeaderFor(const SetEntry& entry, std::uint64_t pac
   return header;
 }
 
+int OpenMemoryFile() { return ::memfd_create("pelorix-rar", MFD_CLOEXEC); }
+
 int OpenAnonymousFile() {
   const char* configured = std::getenv("TMPDIR");
   const std::string dir = configured && *configured ? configured : "/tmp";
@@ -111,36 +101,23 @@ int OpenAnonymousFile() {
 RarDecoder::~RarDecoder() { Release(); }
 
 void RarDecoder::Release() {
-  {
-    StderrSilencer quiet;
-    if (m_archive) ar_close_archive(m_archive);
-    if (m_stream) ar_close(m_stream);
-  }
-  m_archive = nullptr;
-  m_stream = nullptr;
-  if (m_mapped) ::munmap(m_mapped, m_tempSize);
-  m_mapped = nullptr;
-  if (m_tempFd >= 0) ::close(m_tempFd);
-  m_tempFd = -1;
-  if (m_wipeMemory && !m_memory.empty()) SecureWipe(m_memory.data(), m_memory.size());
-  m_memory.clear();
-  m_memory.shrink_to_fit();
+  m_process.Stop();
+  if (m_plainFd >= 0) ::close(m_plainFd);
+  m_plainFd = -1;
+  m_lost = false;
+  m_entryLeft = 0;
+  m_blockLeft = 0;
+  m_entryFailed = false;
 }
 
 bool RarDecoder::Append(const void* data, std::size_t size) {
-  if (m_tempFd < 0) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    m_memory.insert(m_memory.end(), bytes, bytes + size);
-    return true;
-  }
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   while (size > 0) {
-    const ssize_t n = ::write(m_tempFd, bytes, size);
+    const ssize_t n = ::write(m_plainFd, bytes, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     bytes += n;
     size -= static_cast<std::size_t>(n);
-    m_tempSize += static_cast<std::uint64_t>(n);
   }
   return true;
 }
@@ -150,31 +127,29 @@ bool RarDecoder::Prepare(const ScannedSet& set, const std::vector<std::size_t>& 
                          const std::function<void()>& progress) {
   Release();
   m_offsets.clear();
-  m_wipeMemory = false;
-  m_tempSize = 0;
+  m_waiting = progress;
   if (indices.empty()) return true;
 
   bool direct = set.volumes.size() == 1 && set.archiveStart == 0 &&
                 !(set.mainFlags & kMainEncryptedHeaders);
+  bool encrypted = false;
   std::uint64_t packed = 0;
+  std::uint64_t unpacked = 0;
   for (std::size_t index : indices) {
     const SetEntry& entry = set.entries[index];
     if (entry.parts.size() != 1 || entry.header.Encrypted()) direct = false;
-    for (const EntryPart& part : entry.parts) packed += part.size;
-    if (entry.header.Encrypted()) m_wipeMemory = true;
+    for (const EntryPart& part : entry.parts) packed = SaturatingSum(packed, part.size);
+    unpacked = SaturatingSum(unpacked, entry.header.unpSize);
+    encrypted = encrypted || entry.header.Encrypted();
   }
 
   if (direct) {
     for (std::size_t index : indices) m_offsets[index] = set.entries[index].header.headerOffset;
-    StderrSilencer quiet;
-    m_stream = ar_open_file(set.volumes.front().c_str());
+    m_plainFd = ::open(set.volumes.front().c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_plainFd < 0) return false;
   } else {
-    if (packed > m_memoryLimit) {
-      m_tempFd = OpenAnonymousFile();
-      if (m_tempFd < 0) return false;
-    } else {
-      m_memory.reserve(static_cast<std::size_t>(packed) + 1024);
-    }
+    m_plainFd = packed > m_memoryLimit ? OpenAnonymousFile() : OpenMemoryFile();
+    if (m_plainFd < 0) return false;
     static const std::uint8_t kMarker[7] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
     const std::vector<std::uint8_t> main = MainHeader(set.Solid());
     std::uint64_t offset = 0;
@@ -202,42 +177,103 @@ bool RarDecoder::Prepare(const ScannedSet& set, const std::vector<std::size_t>& 
         offset += use;
       }
     }
-    if (m_wipeMemory) SecureWipe(block.data(), block.size());
+    if (encrypted) SecureWipe(block.data(), block.size());
     std::vector<std::uint8_t> end{0, 0, 0x7B};
     Put16(end, 0x4000);
     Put16(end, 0);
     SealHeader(end);
     if (!Append(end.data(), end.size())) return false;
-
-    StderrSilencer quiet;
-    if (m_tempFd >= 0) {
-      m_mapped = ::mmap(nullptr, m_tempSize, PROT_READ, MAP_PRIVATE, m_tempFd, 0);
-      if (m_mapped == MAP_FAILED) {
-        m_mapped = nullptr;
-        return false;
-      }
-      m_stream = ar_open_memory(m_mapped, m_tempSize);
-    } else {
-      m_stream = ar_open_memory(m_memory.data(), m_memory.size());
-    }
   }
-  if (!m_stream) return false;
-  StderrSilencer quiet;
-  m_archive = ar_open_rar_archive(m_stream);
-  return m_archive != nullptr;
+  return StartDecoder(SaturatingSum(packed, unpacked));
+}
+
+bool RarDecoder::StartDecoder(std::uint64_t workBytes) {
+  const std::uint64_t cpuSeconds = kCpuFloorSeconds + workBytes / kBytesPerCpuSecond;
+  const bool started = m_process.Start(decoder::FindDecoderHelper(), m_plainFd, cpuSeconds);
+  // The helper keeps its own mapping of the archive.
+  ::close(m_plainFd);
+  m_plainFd = -1;
+  if (!started) return false;
+  decoder::Reply reply{};
+  if (!ReceiveReply(&reply)) return false;
+  if (reply.kind == decoder::kOpened && reply.length == 0) return true;
+  if (reply.kind == decoder::kOpenFailed && reply.length == 0) {
+    m_process.Stop();
+    return false;
+  }
+  return LoseDecoder();
+}
+
+bool RarDecoder::ReceiveReply(decoder::Reply* reply) {
+  return m_process.Receive(reply, sizeof *reply, m_waiting) || LoseDecoder();
+}
+
+bool RarDecoder::LoseDecoder() {
+  // A cancel that stopped the helper (or came while it failed) wins.
+  if (m_waiting) m_waiting();
+  m_process.Stop();
+  m_lost = true;
+  m_entryLeft = 0;
+  m_blockLeft = 0;
+  return false;
+}
+
+bool RarDecoder::SkipRestOfEntry() {
+  std::vector<std::uint8_t> scratch(decoder::kDecodeBlock);
+  while (m_entryLeft > 0 && !m_lost) {
+    const std::size_t size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(m_entryLeft, scratch.size()));
+    Read(scratch.data(), size);
+  }
+  return !m_lost;
 }
 
 bool RarDecoder::Select(std::size_t entryIndex, std::uint64_t unpSize) {
   const auto found = m_offsets.find(entryIndex);
-  if (!m_archive || found == m_offsets.end()) return false;
-  StderrSilencer quiet;
-  if (!ar_parse_entry_at(m_archive, static_cast<off64_t>(found->second))) return false;
-  return ar_entry_get_size(m_archive) == unpSize;
+  if (m_lost || found == m_offsets.end() || !SkipRestOfEntry()) return false;
+  const decoder::DecodeCommand command{found->second, unpSize};
+  if (!m_process.Send(&command, sizeof command)) return LoseDecoder();
+  decoder::Reply reply{};
+  if (!ReceiveReply(&reply)) return false;
+  if (reply.length != 0) return LoseDecoder();
+  if (reply.kind == decoder::kSelectFailed) return false;
+  if (reply.kind != decoder::kSelected) return LoseDecoder();
+  m_entryLeft = unpSize;
+  m_blockLeft = 0;
+  m_entryFailed = false;
+  return true;
 }
 
 bool RarDecoder::Read(void* buffer, std::size_t size) {
-  StderrSilencer quiet;
-  return ar_entry_uncompress(m_archive, buffer, size);
+  auto* bytes = static_cast<std::uint8_t*>(buffer);
+  if (m_lost || size > m_entryLeft) return false;
+  bool intact = true;
+  while (size > 0) {
+    if (m_blockLeft == 0) {
+      decoder::Reply reply{};
+      if (!ReceiveReply(&reply)) return false;
+      const auto expected = static_cast<std::uint32_t>(
+          std::min<std::uint64_t>(m_entryLeft, decoder::kDecodeBlock));
+      const bool block = reply.kind == decoder::kBlock || reply.kind == decoder::kBlockFailed;
+      if (!block || reply.length != expected) return LoseDecoder();
+      m_blockLeft = reply.length;
+      m_entryFailed = reply.kind == decoder::kBlockFailed;
+    }
+    const std::uint32_t take =
+        static_cast<std::uint32_t>(std::min<std::size_t>(size, m_blockLeft));
+    if (!m_process.Receive(bytes, take, m_waiting)) return LoseDecoder();
+    if (m_entryFailed) intact = false;
+    bytes += take;
+    size -= take;
+    m_blockLeft -= take;
+    m_entryLeft -= take;
+    // The helper sends nothing more of an entry after a failed block.
+    if (m_entryFailed && m_blockLeft == 0) {
+      m_entryLeft = 0;
+      return false;
+    }
+  }
+  return intact;
 }
 
 }  // namespace rar

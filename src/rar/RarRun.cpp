@@ -165,6 +165,7 @@ class ExtractionRun {
     }
     const std::function<void()> cancelCheck = [this] { CheckCancel(); };
     if (!m_decoder.Prepare(m_set, compressed, m_keys.get(), m_password, cancelCheck)) {
+      if (m_decoder.Lost()) DecoderLost(m_set.entries[compressed.front()].header, true, nullptr);
       if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, &rarmsg::kReadError, m_ctx.m_archiveName.c_str());
       m_ctx.AbortRun(RAR_FATAL);
     }
@@ -274,6 +275,7 @@ class ExtractionRun {
       reader = std::make_unique<PackedDataReader>(entry, m_keys.get(), m_password);
     } else if (intact) {
       intact = m_decoder.Select(index, header.unpSize);
+      if (m_decoder.Lost()) DecoderLost(header, true, file);
     }
     if (m_block.empty()) m_block.resize(kBlockSize);
 
@@ -304,6 +306,7 @@ class ExtractionRun {
       if (text) text->append(reinterpret_cast<const char*>(m_block.data()), got);
       left -= got;
     }
+    if (m_decoder.Lost()) DecoderLost(header, false, file);
     if (intact && static_cast<std::uint32_t>(crc) == entry.crc) return Outcome::kOk;
 
     if (header.Encrypted()) {
@@ -317,6 +320,21 @@ class ExtractionRun {
       return Outcome::kFailed;
     }
     return Outcome::kCrcFailed;
+  }
+
+  // The decoder process crashed, was stopped by its limits or sent what it
+  // should not: the entry is damaged (in its header when the decoder was
+  // reading that), and the run ends here. For an encrypted entry that is
+  // what a wrong password looks like.
+  [[noreturn]] void DecoderLost(const FileHeader& header, bool atHeader, PendingFile* file) {
+    if (file) file->Discard();
+    if (header.Encrypted()) {
+      ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
+      m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off
+    }
+    ReportRarMessage(m_ctx, atHeader ? &rarmsg::kFileHeaderCorrupt : &rarmsg::kCrcFailed,
+                     header.name.c_str());
+    m_ctx.AbortRun(RAR_CRC);
   }
 
   // The table drops the write-error text, which would let a failed

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -14,6 +15,15 @@
 namespace fs = std::filesystem;
 
 namespace rar_test {
+namespace {
+
+// Jobs run inside the test programs, which do not sit beside the decoder
+// helper: they use the one of this build tree.
+[[maybe_unused]] const bool kDecoderHelperChosen = [] {
+  return ::setenv("PELORIX_RAR_DECODER", PELORIX_RAR_DECODER_BUILT, 0) == 0;
+}();
+
+}  // namespace
 
 std::string RarFixturesDir() {
   const std::string root = testing_support::FixturesDir();

@@ -82,6 +82,28 @@ TEST_F(DesktopInstallTest, InstallsBothProgramsTheirManPagesAndTheIcon) {
   EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/scalable/apps/pelorix.svg")));
 }
 
+// The RAR decoder helper is found beside the program in the build tree and
+// in its private folder once installed.
+TEST_F(DesktopInstallTest, InstallsTheRarDecoderHelperWhereTheProgramFindsIt) {
+  EXPECT_TRUE(IsExecutable(Installed("libexec/pelorix/pelorix-rar-decoder")));
+  const std::string fixtures = FixturesDir();
+  if (fixtures.empty()) GTEST_SKIP() << "RAR fixtures not found";
+  for (const std::string& program : {std::string(PELORIX_BINARY), Installed("bin/pelorix").string()}) {
+    SCOPED_TRACE(program);
+    TempDir work;
+    const std::string list = WriteListFile(work, {fixtures + "/rar/rar3-solid.rar"});
+    std::string output;
+    const int status = RunCommand("cd " + ShellQuote(work.str()) +
+                                      " && env -u PELORIX_RAR_DECODER PELORIX_UI=console "
+                                      "XDG_CONFIG_HOME=" + ShellQuote(work / "config") + " " +
+                                      ShellQuote(program) + " '?Test?' " + ShellQuote(list) +
+                                      " </dev/null 2>&1",
+                                  &output);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Test operation completed without errors"), std::string::npos) << output;
+  }
+}
+
 TEST_F(DesktopInstallTest, OpenWithEntryIsValidAndUnpacksArchivesThroughTheLauncher) {
   const fs::path desktop = Installed("share/applications/pelorix.desktop");
   std::string output;

@@ -1,6 +1,6 @@
 // libFuzzer target for whole RAR runs on arbitrary bytes: the driver, the
-// set walk, unarr decoding through the layer, and the output tree (test and
-// extraction, without a password).
+// set walk, decoding through the decoder helper, and the output tree (test
+// and extraction, without a password).
 #include <stdlib.h>
 
 #include <cstdint>
@@ -23,6 +23,11 @@ const std::string& WorkFolder() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ::setenv("PELORIX_RAR_DECODER", PELORIX_RAR_DECODER_BUILT, 0);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string archive = WorkFolder() + "/input.rar";

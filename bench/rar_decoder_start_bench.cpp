@@ -1,0 +1,55 @@
+// Times the start of the RAR decoder helper: from starting the process on an
+// archive to its report that the archive is open (locked down by then), and
+// stopping it again, as every RAR run does once.
+//   rar_decoder_start_bench [ARCHIVE]   (default: the shared solid fixture)
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DecoderLocation.h"
+#include "DecoderProcess.h"
+#include "DecoderProtocol.h"
+
+int main(int argc, char** argv) {
+  const std::string archive =
+      argc > 1 ? argv[1] : std::string(PELORIX_FIXTURES_RAR) + "/rar3-solid.rar";
+  ::setenv("PELORIX_RAR_DECODER", PELORIX_RAR_DECODER_BUILT, 0);
+  const std::string helper = rar::decoder::FindDecoderHelper();
+  const int fd = ::open(archive.c_str(), O_RDONLY | O_CLOEXEC);
+  if (helper.empty() || fd < 0) {
+    std::fprintf(stderr, "no helper (%s) or archive (%s)\n", helper.c_str(), archive.c_str());
+    return 2;
+  }
+  constexpr int kRuns = 100;
+  std::vector<double> startMs;
+  std::vector<double> totalMs;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto begin = std::chrono::steady_clock::now();
+    rar::decoder::DecoderProcess process;
+    rar::decoder::Reply reply{};
+    if (!process.Start(helper, fd, 10) || !process.Receive(&reply, sizeof reply, nullptr) ||
+        reply.kind != rar::decoder::kOpened) {
+      std::fprintf(stderr, "the helper did not open %s\n", archive.c_str());
+      return 1;
+    }
+    const auto opened = std::chrono::steady_clock::now();
+    process.Stop();
+    const auto stopped = std::chrono::steady_clock::now();
+    startMs.push_back(std::chrono::duration<double, std::milli>(opened - begin).count());
+    totalMs.push_back(std::chrono::duration<double, std::milli>(stopped - begin).count());
+  }
+  std::sort(startMs.begin(), startMs.end());
+  std::sort(totalMs.begin(), totalMs.end());
+  std::printf("helper %s, %d starts\n", helper.c_str(), kRuns);
+  std::printf("start to open:   median %.2f ms, 90%% %.2f ms, max %.2f ms\n", startMs[kRuns / 2],
+              startMs[kRuns * 9 / 10], startMs.back());
+  std::printf("start and stop:  median %.2f ms, 90%% %.2f ms, max %.2f ms\n", totalMs[kRuns / 2],
+              totalMs[kRuns * 9 / 10], totalMs.back());
+  return 0;
+}

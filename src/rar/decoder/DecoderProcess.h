@@ -1,0 +1,42 @@
+// The parent's side of the decoder helper: starting it on an archive descriptor with its own pipes, reading what it sends without
+// ever blocking past a cancel, and killing it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace rar::decoder {
+
+class DecoderProcess {
+ public:
+  DecoderProcess() = default;
+  ~DecoderProcess();
+  DecoderProcess(const DecoderProcess&) = delete;
+  DecoderProcess& operator=(const DecoderProcess&) = delete;
+
+  // Starts `helper` on `archiveFd` (which stays the caller's), allowed
+  // `cpuSeconds` of CPU time. Its diagnostics are dropped unless
+  // $PELORIX_RAR_DECODER_STDERR is set, which keeps them on our standard error.
+  bool Start(const std::string& helper, int archiveFd, std::uint64_t cpuSeconds);
+
+  bool Send(const void* data, std::size_t size);
+  // Reads exactly `size` bytes. While nothing arrives, `waiting` runs every
+  // few milliseconds and may throw to give up. False when the helper has
+  // ended or closed its side.
+  bool Receive(void* data, std::size_t size, const std::function<void()>& waiting);
+
+  // Kills the helper if it still runs and collects it; its wait status, or
+  // -1 when none was started.
+  int Stop();
+
+ private:
+  pid_t m_pid = -1;
+  int m_commands = -1;
+  int m_replies = -1;
+};
+
+}  // namespace rar::decoder

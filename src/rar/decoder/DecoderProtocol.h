@@ -1,0 +1,52 @@
+// What the RAR layer and its decoder helper say to each other.
+//
+// The helper is started with four descriptors: 0 a socket on which it reads
+// commands, 1 a pipe on which it writes replies, 2 where its diagnostics go,
+// 3 the plain single-volume archive (read-only; it maps it and closes it).
+// Its one argument is the CPU time it may use, in seconds.
+//
+// After it has opened the archive the helper sends kOpened or kOpenFailed.
+// Each DecodeCommand then selects the entry whose header starts at `offset`
+// and asks for its `size` unpacked bytes: the helper answers kSelected (and
+// streams the entry) or kSelectFailed. The entry comes as replies of kBlock
+// or kBlockFailed, each followed by min(left, kDecodeBlock) bytes; after a
+// kBlockFailed the entry ends. The parent trusts none of this: a reply it
+// does not expect at that point ends the helper.
+#pragma once
+
+#include <cstdint>
+
+namespace rar::decoder {
+
+// Bytes per block of unpacked data.
+constexpr std::uint32_t kDecodeBlock = 65536;
+
+enum ReplyKind : std::uint32_t {
+  kOpened = 1,
+  kOpenFailed = 2,
+  kSelected = 3,
+  kSelectFailed = 4,
+  kBlock = 5,
+  // The decoder reported a failure for this block. The unpacked data is
+  // there all the same: for the last block of an entry a failure may mean
+  // only that the decoder's own checksum did not match.
+  kBlockFailed = 6,
+};
+
+struct Reply {
+  std::uint32_t kind;
+  std::uint32_t length;
+};
+
+struct DecodeCommand {
+  std::uint64_t offset;
+  std::uint64_t size;
+};
+
+// Descriptors as the helper finds them.
+constexpr int kCommandFd = 0;
+constexpr int kReplyFd = 1;
+constexpr int kDiagnosticsFd = 2;
+constexpr int kArchiveFd = 3;
+
+}  // namespace rar::decoder

@@ -1,0 +1,52 @@
+// The rights a decoder process gives up before it reads a byte of an
+// archive: core dumps, new files, new processes and new descriptors through
+// resource limits; the file system (and, where the kernel can, network ports,
+// abstract sockets and signals to other processes) through Landlock; every
+// system call but reading its command descriptor, writing its reply and
+// diagnostics descriptors, managing its own memory and exiting through a
+// seccomp filter, whose violation kills the process. Limits on address space
+// and CPU time stop a stream that asks for more than a valid one needs.
+// Whatever the kernel does not offer is left out silently.
+#pragma once
+
+#include <cstdint>
+
+namespace rar::decoder {
+
+// Memory that the largest valid stream needs besides the process itself: the
+// 4 MiB window of RAR 2.9, the largest PPMd model that format can declare
+// (256 MiB), and room for code tables, filters and the allocator.
+constexpr std::uint64_t kLargestDictionary = 4ull << 20;
+constexpr std::uint64_t kLargestPpmdModel = 256ull << 20;
+constexpr std::uint64_t kDecoderWorkingRoom = 40ull << 20;
+constexpr std::uint64_t kDecoderMemoryBudget =
+    kLargestDictionary + kLargestPpmdModel + kDecoderWorkingRoom;
+
+struct SandboxRules {
+  int readFd = 0;
+  int replyFd = 1;
+  int diagnosticsFd = 2;
+  // Address space the process may have in all, in bytes; 0 for no limit.
+  std::uint64_t addressSpace = 0;
+  // CPU time after which the process is stopped, in seconds; 0 for no limit.
+  std::uint64_t cpuSeconds = 0;
+};
+
+// What the kernel put in force.
+struct SandboxState {
+  bool landlock = false;
+  bool seccomp = false;
+};
+
+// Address space the calling process has now, in bytes (0 when unknown).
+std::uint64_t CurrentAddressSpace();
+
+// The rules of a decoder helper (DecoderProtocol.h) allowed `cpuSeconds`:
+// its own descriptors, and room for the largest valid stream beyond what it
+// has now (the archive mapped in included).
+SandboxRules DecoderHelperRules(std::uint64_t cpuSeconds);
+
+// Applies the rules to the calling (single-threaded) process for good.
+SandboxState EnterDecoderSandbox(const SandboxRules& rules);
+
+}  // namespace rar::decoder

@@ -1,0 +1,211 @@
+// The decoder helper as a process of its own: what it may not do once locked
+// down, what its limits stop, and what a run makes of a helper that crashes,
+// spins, floods or talks nonsense.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "DecoderLocation.h"
+#include "DecoderProcess.h"
+#include "DecoderProtocol.h"
+#include "DecoderSandbox.h"
+#include "RarTestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace rar::decoder;
+using namespace rar_test;
+using testing_support::TempDir;
+
+namespace {
+
+bool KernelHasSeccomp() { return ::prctl(PR_GET_SECCOMP, 0, 0, 0, 0) >= 0; }
+
+// Points the RAR layer at the stand-in helper, in `mode`, for the life of
+// the object.
+class StandInDecoder {
+ public:
+  explicit StandInDecoder(const std::string& mode) {
+    const char* previous = std::getenv("PELORIX_RAR_DECODER");
+    m_previous = previous ? previous : "";
+    ::setenv("PELORIX_RAR_DECODER", PELORIX_STAND_IN_DECODER, 1);
+    ::setenv("PELORIX_STAND_IN_MODE", mode.c_str(), 1);
+  }
+  ~StandInDecoder() {
+    ::setenv("PELORIX_RAR_DECODER", m_previous.c_str(), 1);
+    ::unsetenv("PELORIX_STAND_IN_MODE");
+  }
+  StandInDecoder(const StandInDecoder&) = delete;
+  StandInDecoder& operator=(const StandInDecoder&) = delete;
+
+ private:
+  std::string m_previous;
+};
+
+const char kPpmdFixture[] = "test_read_format_rar_ppmd_lzss_conversion.rar";
+const char kPpmdEntry[] = "ppmd_lzss_conversion_test.txt";
+
+TEST(RarDecoderProcess, HelperIsFoundInTheBuildTree) {
+  const std::string helper = FindDecoderHelper();
+  EXPECT_EQ(helper, PELORIX_RAR_DECODER_BUILT);
+  EXPECT_EQ(::access(helper.c_str(), X_OK), 0) << helper;
+}
+
+// Whatever the helper tries beyond its descriptors and its memory kills it.
+TEST(RarDecoderSandbox, ForbiddenCallsKillTheProcess) {
+  if (!KernelHasSeccomp()) GTEST_SKIP() << "the kernel has no seccomp";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto lockDown = [] {
+    SandboxRules rules;
+    rules.readFd = 0;
+    rules.replyFd = 1;
+    rules.diagnosticsFd = 2;
+    if (!EnterDecoderSandbox(rules).seccomp) ::_exit(99);
+  };
+  EXPECT_EXIT((lockDown(), ::open("/etc/hostname", O_RDONLY)), testing::KilledBySignal(SIGSYS), "")
+      << "open a file";
+  EXPECT_EXIT((lockDown(), ::openat(AT_FDCWD, "/tmp/pelorix-new", O_WRONLY | O_CREAT, 0600)),
+              testing::KilledBySignal(SIGSYS), "")
+      << "create a file";
+  EXPECT_EXIT((lockDown(), ::socket(AF_UNIX, SOCK_STREAM, 0)), testing::KilledBySignal(SIGSYS), "")
+      << "make a socket";
+  EXPECT_EXIT((lockDown(), ::fork()), testing::KilledBySignal(SIGSYS), "") << "start a process";
+  EXPECT_EXIT((lockDown(), ::execl("/bin/true", "true", nullptr)), testing::KilledBySignal(SIGSYS), "")
+      << "run a program";
+  EXPECT_EXIT((lockDown(), ::write(5, "x", 1)), testing::KilledBySignal(SIGSYS), "")
+      << "write to another descriptor";
+  EXPECT_EXIT((lockDown(), ::read(3, nullptr, 0)), testing::KilledBySignal(SIGSYS), "")
+      << "read another descriptor";
+  EXPECT_EXIT((lockDown(), ::mmap(nullptr, 4096, PROT_READ | PROT_EXEC,
+                                  MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)),
+              testing::KilledBySignal(SIGSYS), "")
+      << "map executable memory";
+  EXPECT_EXIT((lockDown(), ::kill(::getppid(), SIGTERM)), testing::KilledBySignal(SIGSYS), "")
+      << "signal another process";
+}
+
+// Room for the largest valid stream, and not much more.
+TEST(RarDecoderSandbox, AddressSpaceFitsTheLargestValidStreamOnly) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "sanitizers need their shadow memory";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        EnterDecoderSandbox(DecoderHelperRules(0));
+        void* model = std::malloc(kLargestPpmdModel);
+        void* window = std::malloc(kLargestDictionary);
+        void* more = std::malloc(kDecoderWorkingRoom + (64ull << 20));
+        ::_exit(model && window && !more ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// The real helper on a stream whose filter asks for about 1 GB: the limit
+// refuses the memory, and the run ends as it did when it got it.
+TEST(RarDecoderProcess, StreamAskingForTooMuchMemoryIsRefused) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "sanitizers need their shadow memory";
+#endif
+  ScriptedFrontEnd ui;
+  RunRarVerb(ui, "?Test?", RarFixturesDir() + "/test_read_format_rar_unbound_staticdata.rar");
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"Test operation completed without errors"});
+  // The largest any child of this test program has been.
+  struct rusage children {};
+  ::getrusage(RUSAGE_CHILDREN, &children);
+  EXPECT_LT(static_cast<std::uint64_t>(children.ru_maxrss) * 1024, kDecoderMemoryBudget);
+}
+
+// A helper that tries to open a file or a socket once locked down dies.
+TEST(RarDecoderProcess, HelperThatOpensAFileOrSocketDies) {
+  if (!KernelHasSeccomp()) GTEST_SKIP() << "the kernel has no seccomp";
+  for (const char* mode : {"open-file", "open-socket"}) {
+    SCOPED_TRACE(mode);
+    StandInDecoder standIn(mode);
+    const int archive = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    DecoderProcess process;
+    ASSERT_TRUE(process.Start(FindDecoderHelper(), archive, 0));
+    ::close(archive);
+    Reply reply{};
+    EXPECT_FALSE(process.Receive(&reply, sizeof reply, nullptr));
+    const int status = process.Stop();
+    EXPECT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGSYS);
+  }
+}
+
+struct Misbehaviour {
+  const char* mode;
+  // The damage text the run collects for the entry.
+  std::string text;
+};
+
+class MisbehavingHelper : public testing::TestWithParam<Misbehaviour> {};
+
+const std::string kHeaderCorrupt = std::string("\n") + kPpmdEntry + " - the file header is corrupt";
+const std::string kCrcFailed = std::string("\n") + kPpmdEntry + " - CRC failed";
+
+TEST_P(MisbehavingHelper, EndsTheRunWithTheDamageTextAndLeavesNothing) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  StandInDecoder standIn(GetParam().mode);
+  for (const char* verb : {"?UnpackTo?", "?Test?"}) {
+    SCOPED_TRACE(verb);
+    TempDir out;
+    ScriptedFrontEnd ui;
+    const auto run = RunRarVerb(ui, verb, RarFixturesDir() + "/" + kPpmdFixture, out.str());
+    EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{GetParam().text});
+    EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+    EXPECT_TRUE(fs::is_empty(out.path())) << Describe(Snapshot(out.str()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MisbehavingHelper,
+    testing::Values(Misbehaviour{"crash-at-open", kHeaderCorrupt},
+                    Misbehaviour{"crash-at-select", kHeaderCorrupt},
+                    Misbehaviour{"garbage", kHeaderCorrupt},
+                    Misbehaviour{"cpu-limit", kHeaderCorrupt},
+                    Misbehaviour{"crash-in-block", kCrcFailed},
+                    Misbehaviour{"flood", kCrcFailed}),
+    [](const testing::TestParamInfo<Misbehaviour>& info) {
+      std::string name = info.param.mode;
+      for (char& c : name) {
+        if (c == '-') c = '_';
+      }
+      return name;
+    });
+
+TEST(RarDecoderProcess, CancelWhileTheHelperSpinsEndsTheRunAtOnce) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  StandInDecoder standIn("spin");
+  TempDir out;
+  ScriptedFrontEnd ui;
+  int ticks = 0;
+  std::chrono::steady_clock::time_point cancelled;
+  ui.onProgress = [&](CPelorixDlg& dlg, int) {
+    // A few timer ticks in, the run waits on the spinning helper.
+    if (++ticks == 4) {
+      cancelled = std::chrono::steady_clock::now();
+      dlg.m_cancelRequested = 1;
+    }
+  };
+  RunRarVerb(ui, "?UnpackTo?", RarFixturesDir() + "/" + kPpmdFixture, out.str());
+  const auto took = std::chrono::steady_clock::now() - cancelled;
+  ASSERT_GE(ticks, 4);
+  EXPECT_LT(took, std::chrono::milliseconds(500))
+      << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_TRUE(fs::is_empty(out.path())) << Describe(Snapshot(out.str()));
+}
+
+}  // namespace
