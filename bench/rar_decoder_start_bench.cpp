@@ -1,8 +1,11 @@
 // Times the start of the RAR decoder helper: from starting the process on an
 // archive to its report that the archive is open (locked down by then), and
-// stopping it again, as every RAR run does once.
+// stopping it again, as every RAR run does once. CPU time (both processes) is
+// printed beside wall time because other work on a shared machine inflates
+// the latter.
 //   rar_decoder_start_bench [ARCHIVE]   (default: the shared solid fixture)
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +19,17 @@
 #include "DecoderProcess.h"
 #include "DecoderProtocol.h"
 
+namespace {
+
+double CpuSeconds(int who) {
+  struct rusage usage {};
+  ::getrusage(who, &usage);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::string archive =
       argc > 1 ? argv[1] : std::string(PELORIX_FIXTURES_RAR) + "/rar3-solid.rar";
@@ -27,6 +41,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   constexpr int kRuns = 100;
+  const double cpuBefore = CpuSeconds(RUSAGE_SELF) + CpuSeconds(RUSAGE_CHILDREN);
   std::vector<double> startMs;
   std::vector<double> totalMs;
   for (int run = 0; run < kRuns; ++run) {
@@ -44,6 +59,8 @@ int main(int argc, char** argv) {
     startMs.push_back(std::chrono::duration<double, std::milli>(opened - begin).count());
     totalMs.push_back(std::chrono::duration<double, std::milli>(stopped - begin).count());
   }
+  const double cpuMs =
+      (CpuSeconds(RUSAGE_SELF) + CpuSeconds(RUSAGE_CHILDREN) - cpuBefore) * 1000 / kRuns;
   std::sort(startMs.begin(), startMs.end());
   std::sort(totalMs.begin(), totalMs.end());
   std::printf("helper %s, %d starts\n", helper.c_str(), kRuns);
@@ -51,5 +68,6 @@ int main(int argc, char** argv) {
               startMs[kRuns * 9 / 10], startMs.back());
   std::printf("start and stop:  median %.2f ms, 90%% %.2f ms, max %.2f ms\n", totalMs[kRuns / 2],
               totalMs[kRuns * 9 / 10], totalMs.back());
+  std::printf("CPU time per start and stop, both processes: %.2f ms\n", cpuMs);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "DecoderProtocol.h"
 
@@ -62,33 +63,36 @@ bool RestrictWithLandlock() {
 #endif
 }
 
-bool Allow(scmp_filter_ctx filter, int call) { return seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0; }
+bool Allow(scmp_filter_ctx filter, int call, std::initializer_list<scmp_arg_cmp> conditions = {}) {
+  return seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, call,
+                                static_cast<unsigned>(conditions.size()), conditions.begin()) == 0;
+}
+
+// Descriptor arguments are ints: only their low 32 bits count.
+scmp_arg_cmp DescriptorIs(unsigned argument, int fd) {
+  return {argument, SCMP_CMP_MASKED_EQ, 0xFFFFFFFFu, static_cast<unsigned>(fd)};
+}
+
+scmp_arg_cmp NotExecutable(unsigned protectionArgument) {
+  return {protectionArgument, SCMP_CMP_MASKED_EQ, PROT_EXEC, 0};
+}
 
 bool LoadSeccompFilter(const SandboxRules& rules) {
   const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_KILL_PROCESS);
   if (!filter) return false;
-  const auto fd = [](int value) {
-    return SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(static_cast<unsigned>(value)));
-  };
-  // Descriptor arguments are ints: only their low 32 bits count.
-  const scmp_datum_t noFd = 0xFFFFFFFFu;
-  bool built =
-      seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(read), 1, fd(rules.readFd)) == 0 &&
-      seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), 1, fd(rules.replyFd)) == 0 &&
-      seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), 1, fd(rules.diagnosticsFd)) == 0 &&
-      // Memory for the allocator: anonymous, never executable.
-      seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(mmap), 2,
-                       SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0),
-                       SCMP_A4(SCMP_CMP_MASKED_EQ, 0xFFFFFFFFu, noFd)) == 0 &&
-      seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(mprotect), 1,
-                       SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)) == 0 &&
-      Allow(filter, SCMP_SYS(munmap)) && Allow(filter, SCMP_SYS(mremap)) &&
-      Allow(filter, SCMP_SYS(brk)) && Allow(filter, SCMP_SYS(madvise)) &&
-      Allow(filter, SCMP_SYS(rt_sigreturn)) && Allow(filter, SCMP_SYS(exit)) &&
-      Allow(filter, SCMP_SYS(exit_group));
-  built = built && seccomp_load(filter) == 0;
+  // Memory for the allocator is anonymous and never executable.
+  bool loaded = Allow(filter, SCMP_SYS(read), {DescriptorIs(0, rules.readFd)}) &&
+                Allow(filter, SCMP_SYS(write), {DescriptorIs(0, rules.replyFd)}) &&
+                Allow(filter, SCMP_SYS(write), {DescriptorIs(0, rules.diagnosticsFd)}) &&
+                Allow(filter, SCMP_SYS(mmap), {NotExecutable(2), DescriptorIs(4, -1)}) &&
+                Allow(filter, SCMP_SYS(mprotect), {NotExecutable(2)}) &&
+                Allow(filter, SCMP_SYS(munmap)) && Allow(filter, SCMP_SYS(mremap)) &&
+                Allow(filter, SCMP_SYS(brk)) && Allow(filter, SCMP_SYS(madvise)) &&
+                Allow(filter, SCMP_SYS(rt_sigreturn)) && Allow(filter, SCMP_SYS(exit)) &&
+                Allow(filter, SCMP_SYS(exit_group));
+  loaded = loaded && seccomp_load(filter) == 0;
   seccomp_release(filter);
-  return built;
+  return loaded;
 }
 
 void Limit(int resource, rlim_t soft, rlim_t hard) {
