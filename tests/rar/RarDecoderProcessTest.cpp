@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include "DecoderLocation.h"
 #include "DecoderProcess.h"
@@ -149,6 +150,8 @@ struct Misbehaviour {
   // The damage text the run collects for the entry.
   std::string text;
 };
+
+void PrintTo(const Misbehaviour& misbehaviour, std::ostream* out) { *out << misbehaviour.mode; }
 
 class MisbehavingHelper : public testing::TestWithParam<Misbehaviour> {};
 

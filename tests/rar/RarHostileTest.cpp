@@ -263,9 +263,9 @@ TEST(RarHostile, AbsurdSizesAreBoundedByTheFile) {
   EXPECT_TRUE(fs::is_empty(dir / "out"));
 }
 
-TEST(RarHostile, UnarrDiagnosticsNeverReachStandardError) {
-  SKIP_WITHOUT_RAR_FIXTURES();
-  TempDir dir;
+// What reaches our standard error while the engine runs on archives that
+// make unarr write diagnostics.
+std::string StandardErrorOfRuns(const TempDir& dir) {
   const std::string captured = dir / "stderr.txt";
   std::fflush(stderr);
   const int saved = ::dup(2);
@@ -277,10 +277,26 @@ TEST(RarHostile, UnarrDiagnosticsNeverReachStandardError) {
   ::close(file);
   RunEngine(RarFixturesDir() + "/test_read_format_rar4_encrypted.rar", dir / "out", true, "wrong");
   RunEngine(RarFixturesDir() + "/rar15-comment.rar", dir / "out", true);
+  RunEngine(RarFixturesDir() + "/test_read_format_rar_unbound_staticdata.rar", dir / "out", true);
   std::fflush(stderr);
   ::dup2(saved, 2);
   ::close(saved);
-  EXPECT_EQ(ReadFile(captured), "");
+  return ReadFile(captured);
+}
+
+TEST(RarHostile, UnarrDiagnosticsNeverReachStandardError) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  TempDir dir;
+  EXPECT_EQ(StandardErrorOfRuns(dir), "");
+}
+
+TEST(RarHostile, DebugSwitchKeepsTheDecoderDiagnostics) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  TempDir dir;
+  ::setenv("PELORIX_RAR_DECODER_STDERR", "1", 1);
+  const std::string diagnostics = StandardErrorOfRuns(dir);
+  ::unsetenv("PELORIX_RAR_DECODER_STDERR");
+  EXPECT_NE(diagnostics.find("File header without"), std::string::npos) << diagnostics;
 }
 
 }  // namespace

@@ -125,10 +125,10 @@ SandboxRules DecoderHelperRules(std::uint64_t cpuSeconds) {
 }
 
 SandboxState EnterDecoderSandbox(const SandboxRules& rules) {
-  // Nothing may reach the disk from this process, not even a core dump of
-  // the decrypted data it holds, and it starts nothing.
+  // Not even a core dump of the decrypted data it holds may reach the disk,
+  // and it starts nothing. (File sizes stay unlimited: the diagnostics
+  // descriptor may be a file, and the process can open no other.)
   Limit(RLIMIT_CORE, 0, 0);
-  Limit(RLIMIT_FSIZE, 0, 0);
   Limit(RLIMIT_NPROC, 0, 0);
 #ifndef PELORIX_SHADOW_MEMORY
   if (rules.addressSpace > 0) Limit(RLIMIT_AS, rules.addressSpace, rules.addressSpace);

@@ -1,6 +1,6 @@
 // The rights a decoder process gives up before it reads a byte of an
-// archive: core dumps, new files, new processes and new descriptors through
-// resource limits; the file system (and, where the kernel can, network ports,
+// archive: core dumps, new processes and new descriptors through resource
+// limits; the file system (and, where the kernel can, network ports,
 // abstract sockets and signals to other processes) through Landlock; every
 // system call but reading its command descriptor, writing its reply and
 // diagnostics descriptors, managing its own memory and exiting through a
