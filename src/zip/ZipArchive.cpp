@@ -110,6 +110,7 @@ void CZipArchive::Close(CloseMode mode) {
   if (!m_archive) return;
   zip* archive = m_archive;
   if (mode == afterException) {
+    StopEntryData();
     m_archive = nullptr;
     zip_discard(archive);
     return;
@@ -120,7 +121,9 @@ void CZipArchive::Close(CloseMode mode) {
     WriteEmptyArchive(m_path);
     return;
   }
-  if (zip_close(archive) != 0) {
+  const int closed = zip_close(archive);
+  StopEntryData();
+  if (closed != 0) {
     // The archive stays open after a failed close; discard it so that no
     // temporary file is left behind, then report the library's error.
     zip_error_t copy;

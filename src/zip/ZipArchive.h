@@ -16,6 +16,7 @@
 #include "ZipException.h"
 
 struct zip;
+class EntryPipeline;
 
 struct CZipFileHeader {
   std::string name;             // stored name as UTF-8, "/" separators
@@ -85,6 +86,10 @@ class CZipArchive {
   // that are neither folders, files nor symbolic links are passed over.
   void AddEntry(const std::string& path, const struct stat& info, int level);
   void SetEntryAttributes(std::uint64_t index, const struct stat& info);
+  // The one place that decides whether an entry is encrypted.
+  void SetEntryEncryption(std::uint64_t index, bool hasData);
+  // Stops the workers that read and compress the entries' data.
+  void StopEntryData();
 
   zip* m_archive = nullptr;
   OpenMode m_mode = zipOpenReadOnly;
@@ -93,4 +98,5 @@ class CZipArchive {
   std::string m_root;
   CZipActionCallback* m_callback = nullptr;
   std::string m_sourceFailure;
+  std::shared_ptr<EntryPipeline> m_pipeline;
 };

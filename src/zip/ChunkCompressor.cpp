@@ -1,0 +1,105 @@
+#include "ChunkCompressor.h"
+
+#include <libdeflate.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// zlib is fed this much at a time, so that an abort is seen within a block.
+constexpr std::size_t kFeedBlock = 65536;
+// zlib's largest hash table: the same stream zlib makes for a whole file.
+constexpr int kMemoryLevel = 9;
+constexpr int kRawDeflate = -15;
+
+}  // namespace
+
+ChunkCompressor::ChunkCompressor() = default;
+
+ChunkCompressor::~ChunkCompressor() {
+  for (libdeflate_compressor* compressor : m_whole) {
+    if (compressor) libdeflate_free_compressor(compressor);
+  }
+  if (m_streamLevel) deflateEnd(m_stream.get());
+}
+
+libdeflate_compressor* ChunkCompressor::Whole(int level) {
+  libdeflate_compressor*& compressor = m_whole[level];
+  if (!compressor) compressor = libdeflate_alloc_compressor(level);
+  if (!compressor) throw std::bad_alloc();
+  return compressor;
+}
+
+void ChunkCompressor::CompressWhole(int level, const char* data, std::size_t size, std::vector<char>& out) {
+  libdeflate_compressor* compressor = Whole(level);
+  const std::size_t start = out.size();
+  out.resize(start + libdeflate_deflate_compress_bound(compressor, size));
+  const std::size_t written = libdeflate_deflate_compress(compressor, data, size, out.data() + start,
+                                                          out.size() - start);
+  // The bound always suffices; 0 would mean it did not.
+  if (written == 0) throw std::logic_error("deflate output exceeded its bound");
+  out.resize(start + written);
+}
+
+void ChunkCompressor::ResetStream(int level) {
+  if (m_streamLevel == level) {
+    if (deflateReset(m_stream.get()) != Z_OK) throw std::logic_error("deflateReset failed");
+    return;
+  }
+  if (m_streamLevel) deflateEnd(m_stream.get());
+  m_streamLevel = 0;
+  if (!m_stream) m_stream = std::make_unique<z_stream>();
+  *m_stream = z_stream{};
+  if (deflateInit2(m_stream.get(), level, Z_DEFLATED, kRawDeflate, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  m_streamLevel = level;
+}
+
+bool ChunkCompressor::CompressPiece(int level, const char* dictionary, std::size_t dictionarySize,
+                                    const char* data, std::size_t size, bool last,
+                                    const std::atomic<bool>& abort, std::vector<char>& out) {
+  ResetStream(level);
+  z_stream& stream = *m_stream;
+  if (dictionarySize > 0) {
+    const std::size_t used = std::min(dictionarySize, kWindow);
+    if (deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(dictionary + dictionarySize - used),
+                             static_cast<uInt>(used)) != Z_OK) {
+      throw std::logic_error("deflateSetDictionary failed");
+    }
+  }
+  // Room for all of it at once: deflate never grows data by more than the bound.
+  const std::size_t start = out.size();
+  out.resize(start + deflateBound(&stream, static_cast<uLong>(size)) + 16);
+  stream.next_out = reinterpret_cast<Bytef*>(out.data() + start);
+  stream.avail_out = static_cast<uInt>(out.size() - start);
+
+  std::size_t fed = 0;
+  int result = Z_OK;
+  do {
+    if (abort.load(std::memory_order_relaxed)) {
+      out.resize(start);
+      return false;
+    }
+    const std::size_t block = std::min(kFeedBlock, size - fed);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + fed));
+    stream.avail_in = static_cast<uInt>(block);
+    fed += block;
+    const bool end = fed == size;
+    // The last piece finishes the stream; every other one ends on a byte
+    // boundary (an empty stored block), so that the next piece can follow.
+    const int flush = !end ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
+    result = deflate(&stream, flush);
+    if (result == Z_STREAM_ERROR || stream.avail_in != 0) {
+      throw std::logic_error("deflate output exceeded its bound");
+    }
+  } while (fed < size);
+  if (last ? result != Z_STREAM_END : stream.avail_out == 0) {
+    throw std::logic_error("deflate output exceeded its bound");
+  }
+  out.resize(out.size() - stream.avail_out);
+  return true;
+}

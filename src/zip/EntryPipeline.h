@@ -1,0 +1,123 @@
+// Reads and compresses the files of a new archive on worker threads, ahead
+// of the archive writer, which takes each entry's data in archive order.
+//
+// Entries are queued in archive order as the job walks the selection; the
+// workers start on them at once. An entry is cut into pieces of kPiece
+// bytes: a file that fits in one piece is read and compressed by one
+// worker; a larger file's pieces are read in turn (so that each is primed
+// with the bytes actually read before it) and compressed in parallel. A file
+// is read until its end, whatever its size was when it was listed.
+//
+// Only the writer reports progress; workers check the abort flag after
+// every block, so a cancel stops them within one block. The data held ahead
+// of the writer is bounded (kAheadBytes), so memory stays small for any tree.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class ChunkCompressor;
+
+class EntryPipeline {
+ public:
+  static constexpr std::size_t kPiece = 1 << 20;
+  static constexpr std::size_t kReadBlock = 65536;
+  // Entries up to this size are compressed whole (see ChunkCompressor).
+  static constexpr std::size_t kWholeEntry = 256 * 1024;
+  static constexpr std::size_t kAheadBytes = 16 << 20;
+  static constexpr std::size_t kAheadEntries = 8192;
+
+  // One piece of an entry's data as the writer takes it.
+  struct Piece {
+    std::vector<char> data;        // compressed (or stored) bytes
+    std::uint64_t size = 0;        // bytes of file data it holds
+    std::uint32_t crc = 0;         // CRC-32 of those bytes
+    bool done = false;
+    bool last = false;             // the entry's data end with this piece
+    bool failed = false;           // reading failed or was aborted: see Entry
+    std::size_t planned = 0;       // bytes counted against kAheadBytes
+  };
+
+  class Entry {
+   public:
+    Entry(std::string path, int level, std::uint64_t plannedSize);
+    ~Entry();
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    const std::string path;
+    const int level;                // 0 stores, 1..9 deflate
+    const std::uint64_t plannedSize;
+    const std::size_t plannedPieces;
+
+   private:
+    friend class EntryPipeline;
+    // Guarded by the pipeline's mutex.
+    std::deque<Piece> pieces;       // in order; pieces.front() has index `released`
+    std::size_t released = 0;
+    std::size_t claimed = 0;
+    std::size_t readTurn = 0;       // the next piece to be read
+    bool ended = false;             // end of file seen, or reading failed
+    std::string failure;            // text naming the file, when reading failed
+    // Touched only by the worker whose turn it is to read.
+    int fd = -1;
+    std::vector<char> tail;         // the last kWindow bytes read so far
+  };
+
+  EntryPipeline();
+  ~EntryPipeline();
+  EntryPipeline(const EntryPipeline&) = delete;
+  EntryPipeline& operator=(const EntryPipeline&) = delete;
+
+  // Queues an entry (its level 0 stores, 1..9 deflates at that level); the
+  // workers start with the first one.
+  void Add(const std::shared_ptr<Entry>& entry);
+
+  // Writer side: waits for piece `index` of the entry (pieces come in order,
+  // the one marked `last` ends them). Null after an abort.
+  const Piece* WaitPiece(Entry& entry, std::size_t index);
+  // Hands back the entry's oldest piece once the writer has taken it.
+  void ReleasePiece(Entry& entry);
+  // Text naming the file whose reading failed.
+  std::string Failure(Entry& entry);
+
+  // Stops every worker within one block; waiting writers get null.
+  void Abort();
+  bool Aborted() const { return m_abort.load(std::memory_order_relaxed); }
+  // Aborts and joins the workers.
+  void Stop();
+
+ private:
+  struct Task {
+    std::shared_ptr<Entry> entry;
+    std::size_t index = 0;
+    bool finishEntry = false;       // read on to the end of the file
+  };
+  bool Claim(Task& task);
+  void Work();
+  // Reads and compresses one piece; false when the entry has no more data.
+  bool RunPiece(ChunkCompressor& compressor, Entry& entry, std::size_t index, std::vector<char>& buffer,
+                std::vector<char>& output);
+  // Reads the piece's data after the primed window of `buffer`; returns the
+  // bytes read, or -1 after a failure (recorded in the entry).
+  long long ReadPiece(Entry& entry, std::vector<char>& buffer, std::size_t window);
+  void FinishPiece(Entry& entry, std::size_t index, std::vector<char>& output, std::uint64_t size,
+                   std::uint32_t crc, bool last, bool failed);
+  static Piece& PieceAt(Entry& entry, std::size_t index);
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<std::shared_ptr<Entry>> m_queue;  // entries with pieces left to claim
+  std::size_t m_aheadBytes = 0;
+  std::size_t m_aheadEntries = 0;
+  std::vector<std::vector<char>> m_spare;      // piece buffers handed back, for reuse
+  std::size_t m_spareBytes = 0;
+  std::atomic<bool> m_abort{false};
+  std::vector<std::thread> m_workers;
+};
