@@ -10,6 +10,7 @@
 #   test:    pelorix ?Test?, unzip -t, 7z t
 # It prints the median wall and CPU time, the peak memory and the archive
 # sizes of each, and the ratios pelorix / peer (below 1 is faster or smaller).
+# Peak memory needs GNU time (/usr/bin/time, Debian package "time").
 #
 # Trees:
 #   home  ~300 MB like a home folder: 20,000 files of 0-4 KiB (5 % empty,
@@ -127,8 +128,15 @@ def build(tree):
     return root
 
 # ---- running ------------------------------------------------------------------
+# A child of this (large) process would report this process's size as its
+# peak; GNU time measures the command from a small parent.
+GNU_TIME = shutil.which("time")
+PEAK = os.path.join(work, "peak")
+
 def run(command, cwd):
     """Wall seconds, CPU seconds (user + system) and peak RSS in MB of one command."""
+    if GNU_TIME:
+        command = [GNU_TIME, "-f", "%M", "-o", PEAK] + command
     start = time.monotonic()
     child = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -139,7 +147,11 @@ def run(command, cwd):
     child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
         raise SystemExit(f"speed_bench: {command} failed ({child.returncode}): {err[-500:]}")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+    peak = float("nan")
+    if GNU_TIME:
+        with open(PEAK) as f:
+            peak = int(f.read().split()[-1]) / 1024
+    return wall, usage.ru_utime + usage.ru_stime, peak
 
 def list_file(items):  # pelorix reads the selection from a list file and deletes it
     path = os.path.join(work, "list")
