@@ -22,6 +22,10 @@
 #
 #   bench/speed_bench.sh PATH/TO/pelorix [ROUNDS] [TREE...]
 # ROUNDS defaults to 3; TREE to "home tiny system".
+# Environment: BASELINE=PATH/TO/other-pelorix adds that build to every
+# comparison (before/after in one run, under the same load); ONLY="label|..."
+# runs only the tools whose labels match that regular expression (pelorix
+# and zip -r -6 always run).
 set -euo pipefail
 
 pelorix=$(realpath "${1:?usage: speed_bench.sh PATH/TO/pelorix [ROUNDS] [TREE...]}")
@@ -34,10 +38,12 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelorix-speed-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$pelorix" "$work" "$rounds" $trees <<'PY'
-import os, random, shutil, statistics, subprocess, sys, time
+baseline=${BASELINE:+$(realpath "$BASELINE")}
+python3 - "$pelorix" "$work" "$rounds" "$baseline" "${ONLY:-}" $trees <<'PY'
+import os, random, re, shutil, statistics, subprocess, sys, time
 
-pelorix, work, rounds, trees = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
+pelorix, work, rounds, baseline, only, trees = (sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4],
+                                                sys.argv[5], sys.argv[6:])
 env = dict(os.environ, PELORIX_UI="console")
 rng = random.Random(20261216)
 
@@ -170,13 +176,15 @@ def zip_tools(tree, root):
     out = os.path.join(work, "out")
     def archive(name):
         return os.path.join(out, f"{tree}-{name}.zip")
-    pel = lambda cores: (lambda: [pelorix, "?Zip?", list_file([root]), archive("pelorix" + cores)])
+    pel = lambda binary, name: (lambda: [binary, "?Zip?", list_file([root]), archive(name)])
     return [
-        ("pelorix", pel(""), None, work, archive("pelorix")),
+        ("pelorix", pel(pelorix, "pelorix"), None, work, archive("pelorix")),
+        ("baseline", pel(baseline, "baseline"), None, work, archive("baseline")),
         ("zip -r -6", None, ["zip", "-r", "-6", "-q", "-y", archive("zip"), tree], work, archive("zip")),
         ("bsdtar", None, ["bsdtar", "-a", "-cf", archive("bsdtar"), tree], work, archive("bsdtar")),
         ("7z -mmt=2", None, ["7z", "a", "-tzip", "-mmt=2", "-bd", archive("7z"), tree], work, archive("7z")),
-        ("pelorix 1 core", lambda: ["taskset", "-c", "0"] + pel("1")(), None, work, archive("pelorix1")),
+        ("pelorix 1 core", lambda: ["taskset", "-c", "0"] + pel(pelorix, "pelorix1")(), None, work,
+         archive("pelorix1")),
         ("zip -6 1 core", None, ["taskset", "-c", "0", "zip", "-r", "-6", "-q", "-y", archive("zip1"), tree],
          work, archive("zip1")),
     ]
@@ -189,13 +197,24 @@ def read_tools(tree):
     return [
         # ?UnpackToFolder? makes the folder named after the archive, beside it.
         ("pelorix extract", lambda: [pelorix, "?UnpackToFolder?", list_file([copy])], None, x, None),
+        ("baseline extract", lambda: [baseline, "?UnpackToFolder?", list_file([copy])], None, x, None),
         ("unzip", None, ["unzip", "-q", "-o", copy, "-d", os.path.join(x, "u")], x, None),
         ("bsdtar -x", None, ["bsdtar", "-xf", copy, "-C", os.path.join(x, "b")], x, None),
         ("7z x", None, ["7z", "x", "-y", "-bd", "-o" + os.path.join(x, "s"), copy], x, None),
         ("pelorix test", lambda: [pelorix, "?Test?", list_file([copy])], None, x, None),
+        ("baseline test", lambda: [baseline, "?Test?", list_file([copy])], None, x, None),
         ("unzip -t", None, ["unzip", "-tq", copy], x, None),
         ("7z t", None, ["7z", "t", "-bd", copy], x, None),
     ], source, x
+
+def chosen(tools):
+    """The tools this run compares: pelorix, the baseline when given, zip -6 (whose archive
+    the extraction reads) and the peers ONLY allows."""
+    def wanted(label):
+        if label.startswith("baseline"):
+            return bool(baseline)
+        return label.startswith("pelorix") or label == "zip -r -6" or re.search(only, label)
+    return [tool for tool in tools if wanted(tool[0])]
 
 def measure(tools, before=lambda: None):
     times = {label: [] for label, *_ in tools}
@@ -217,6 +236,8 @@ def report(title, results, sizes, pairs):
         size = f"{sizes[label]:15,}" if label in sizes else ""
         print(f"  {label:18} {wall:8.2f} {cpu:8.2f} {rss:8.0f} {size}")
     for ours, peer in pairs:
+        if ours not in results or peer not in results:
+            continue
         a, b = results[ours], results[peer]
         line = f"  {ours} / {peer}: wall {a[0] / b[0]:.2f}, cpu {a[1] / b[1]:.2f}"
         if ours in sizes and peer in sizes:
@@ -227,16 +248,17 @@ os.makedirs(os.path.join(work, "out"))
 print(f"pelorix: {pelorix}\nrounds: {rounds} (medians; tools in turning order)")
 for tree in trees:
     root = build(tree)
-    tools = zip_tools(tree, root)
+    tools = chosen(zip_tools(tree, root))
     results = measure(tools)
     sizes = {label: os.path.getsize(archive) for label, *_, archive in tools}
     for label, *_, archive in tools:
         subprocess.run(["unzip", "-tq", archive], stdout=subprocess.DEVNULL, check=True)
     report(f"zip of {tree}", results, sizes,
            [("pelorix", "zip -r -6"), ("pelorix", "bsdtar"), ("pelorix", "7z -mmt=2"),
-            ("pelorix 1 core", "zip -6 1 core")])
+            ("pelorix 1 core", "zip -6 1 core"), ("baseline", "zip -r -6"), ("pelorix", "baseline")])
 
     tools, source, x = read_tools(tree)
+    tools = chosen(tools)
     def fresh_copy():
         remove(x)
         os.makedirs(x)
@@ -246,7 +268,8 @@ for tree in trees:
     results = measure(tools, fresh_copy)
     report(f"extract and test of {tree} (archive by zip -6, {os.path.getsize(source):,} bytes)", results, {},
            [("pelorix extract", "bsdtar -x"), ("pelorix extract", "unzip"), ("pelorix extract", "7z x"),
-            ("pelorix test", "7z t"), ("pelorix test", "unzip -t")])
+            ("pelorix test", "7z t"), ("pelorix test", "unzip -t"),
+            ("baseline extract", "bsdtar -x"), ("baseline test", "7z t")])
     remove(x)
     remove(root)
     for name in os.listdir(os.path.join(work, "out")):

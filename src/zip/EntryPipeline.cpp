@@ -10,13 +10,14 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <iterator>
 
 #include "ChunkCompressor.h"
 
 namespace {
 
 // Buffers handed back by the writer are kept for reuse up to this much.
-constexpr std::size_t kSpareBytes = 8 << 20;
+constexpr std::size_t kSpareBytes = 4 << 20;
 // A file that grows while it is read is read on by one worker, at most this
 // many pieces ahead of the writer.
 constexpr std::size_t kPiecesAheadWhileGrowing = 4;
@@ -67,7 +68,7 @@ void EntryPipeline::Stop() {
 }
 
 EntryPipeline::Piece& EntryPipeline::PieceAt(Entry& entry, std::size_t index) {
-  return entry.pieces[index - entry.released];
+  return *std::next(entry.pieces.begin(), static_cast<std::ptrdiff_t>(index - entry.released));
 }
 
 bool EntryPipeline::Claim(Task& task) {

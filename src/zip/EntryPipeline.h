@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,8 +32,8 @@ class EntryPipeline {
   static constexpr std::size_t kReadBlock = 65536;
   // Entries up to this size are compressed whole (see ChunkCompressor).
   static constexpr std::size_t kWholeEntry = 256 * 1024;
-  static constexpr std::size_t kAheadBytes = 16 << 20;
-  static constexpr std::size_t kAheadEntries = 8192;
+  static constexpr std::size_t kAheadBytes = 8 << 20;
+  static constexpr std::size_t kAheadEntries = 2048;
 
   // One piece of an entry's data as the writer takes it.
   struct Piece {
@@ -59,7 +60,9 @@ class EntryPipeline {
    private:
     friend class EntryPipeline;
     // Guarded by the pipeline's mutex.
-    std::deque<Piece> pieces;       // in order; pieces.front() has index `released`
+    // In order; the front one has index `released`. A list, as it costs
+    // nothing while empty (every entry of a large tree waits with one).
+    std::list<Piece> pieces;
     std::size_t released = 0;
     std::size_t claimed = 0;
     std::size_t readTurn = 0;       // the next piece to be read

@@ -124,7 +124,8 @@ class PipelineSource final : public SourceBase {
       : SourceBase(archive, entry->path, mtime),
         m_pipeline(std::move(pipeline)),
         m_entry(std::move(entry)),
-        m_deflated(m_entry->level != 0),
+        m_level(m_entry->level),
+        m_deflated(m_level != 0),
         // Beyond 32 bits the size goes unsaid, so libzip writes ZIP64 headers
         // from the start, whatever the size turns out to be.
         m_sizeKnown(m_entry->plannedSize < kLargest32),
@@ -148,6 +149,8 @@ class PipelineSource final : public SourceBase {
       m_piece = nullptr;
       m_pipeline->ReleasePiece(*m_entry);
       ++m_index;
+      // A large tree has many entries waiting; a written one lets go of its state.
+      if (m_finished) m_entry.reset();
     }
   }
 
@@ -205,11 +208,12 @@ class PipelineSource final : public SourceBase {
     if (!m_deflated) return;
     attributes.valid |= ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
     attributes.general_purpose_bit_mask = kDeflateLevelBits;
-    attributes.general_purpose_bit_flags = m_entry->level < 3 ? (2 << 1) : m_entry->level > 7 ? (1 << 1) : 0;
+    attributes.general_purpose_bit_flags = m_level < 3 ? (2 << 1) : m_level > 7 ? (1 << 1) : 0;
   }
 
   const std::shared_ptr<EntryPipeline> m_pipeline;
-  const std::shared_ptr<EntryPipeline::Entry> m_entry;
+  std::shared_ptr<EntryPipeline::Entry> m_entry;
+  const int m_level;
   const bool m_deflated;
   const bool m_sizeKnown;
   const bool m_zip64FromStart;
