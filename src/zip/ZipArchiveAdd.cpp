@@ -197,7 +197,11 @@ void CZipArchive::AddEntry(const std::string& path, const struct stat& info, int
     ThrowLibraryError();
   }
   const auto index = static_cast<std::uint64_t>(added);
-  if (pending) m_pipeline->Add(pending);
+  if (pending) {
+    m_pipeline->Add(pending);
+    // Its reading starts now, long before libzip writes it (and names it again).
+    if (m_callback) m_callback->EntryStarted(path);
+  }
 
   if (zip_set_file_compression(m_archive, index, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                store ? 0 : static_cast<zip_uint32_t>(deflateLevel)) != 0) {
