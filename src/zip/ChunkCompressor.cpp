@@ -15,6 +15,10 @@ constexpr std::size_t kFeedBlock = 65536;
 constexpr int kMemoryLevel = 9;
 constexpr int kRawDeflate = -15;
 
+// Bits inflate has taken from the input but not used yet (data_type holds
+// them below its flag bits 64 and up).
+std::size_t HeldBits(const z_stream& stream) { return static_cast<std::size_t>(stream.data_type & 63); }
+
 }  // namespace
 
 ChunkCompressor::ChunkCompressor() = default;
@@ -24,6 +28,7 @@ ChunkCompressor::~ChunkCompressor() {
     if (compressor) libdeflate_free_compressor(compressor);
   }
   if (m_streamLevel) deflateEnd(m_stream.get());
+  if (m_check) inflateEnd(m_check.get());
 }
 
 libdeflate_compressor* ChunkCompressor::Whole(int level) {
@@ -42,6 +47,72 @@ void ChunkCompressor::CompressWhole(int level, const char* data, std::size_t siz
   // The bound always suffices; 0 would mean it did not.
   if (written == 0) throw std::logic_error("deflate output exceeded its bound");
   out.resize(start + written);
+}
+
+bool ChunkCompressor::CompressJoinable(int level, const char* data, std::size_t size, bool last,
+                                       std::vector<char>& out) {
+  const std::size_t start = out.size();
+  CompressWhole(level, data, size, out);
+  if (last || EndOnOpenBlock(out, start, data, size)) return true;
+  out.resize(start);
+  return false;
+}
+
+bool ChunkCompressor::EndOnOpenBlock(std::vector<char>& out, std::size_t start, const char* data,
+                                     std::size_t size) {
+  if (!m_check) {
+    m_check = std::make_unique<z_stream>();
+    *m_check = z_stream{};
+    if (inflateInit2(m_check.get(), kRawDeflate) != Z_OK) {
+      m_check.reset();
+      throw std::bad_alloc();
+    }
+    m_checkOutput.resize(kFeedBlock);
+  } else if (inflateReset(m_check.get()) != Z_OK) {
+    return false;
+  }
+  z_stream& stream = *m_check;
+  const std::size_t length = out.size() - start;
+  stream.next_in = reinterpret_cast<Bytef*>(out.data() + start);
+  stream.avail_in = static_cast<uInt>(length);
+  // Bit offsets of the header of the block being inflated (the first is at
+  // 0) and of the end of the stream.
+  std::size_t header = 0;
+  std::size_t end = 0;
+  std::size_t produced = 0;
+  uLong crc = crc32(0, nullptr, 0);
+  int result = Z_OK;
+  while (result != Z_STREAM_END) {
+    stream.next_out = m_checkOutput.data();
+    stream.avail_out = static_cast<uInt>(m_checkOutput.size());
+    // Z_BLOCK stops after each block.
+    result = inflate(&stream, Z_BLOCK);
+    const std::size_t got = m_checkOutput.size() - stream.avail_out;
+    crc = crc32(crc, m_checkOutput.data(), static_cast<uInt>(got));
+    produced += got;
+    if (result != Z_OK && result != Z_STREAM_END) return false;
+    if (result == Z_OK && got == 0 && stream.avail_in == 0) return false;  // truncated
+    // At a block boundary: before the next block's header, or, once the
+    // last block has begun (64), at the end of the stream.
+    if (result == Z_OK && (stream.data_type & 128)) {
+      const std::size_t position = (length - stream.avail_in) * 8 - HeldBits(stream);
+      (stream.data_type & 64 ? end : header) = position;
+    }
+  }
+  // The stream must end in its last byte, the rest of which is padding.
+  const std::size_t unused = length * 8 - end;
+  if (stream.avail_in != 0 || end == 0 || unused >= 8 || produced != size ||
+      crc != crc32(0, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size))) {
+    return false;
+  }
+  // The last block is no longer the last one...
+  out[start + header / 8] = static_cast<char>(out[start + header / 8] & ~(1 << (header % 8)));
+  // ...and an empty stored block (3 zero header bits, zero padding to the
+  // byte boundary, then LEN 0 and NLEN 0xFFFF) ends the piece byte-aligned.
+  out.back() = static_cast<char>(out.back() & ((1 << (8 - unused)) - 1));
+  if (unused < 3) out.push_back(0);
+  for (const unsigned char byte : {0x00, 0x00, 0xFF, 0xFF}) out.push_back(static_cast<char>(byte));
+  return true;
 }
 
 void ChunkCompressor::ResetStream(int level) {

@@ -2,11 +2,13 @@
 // owns one compressor and keeps its states from piece to piece, so that no
 // entry allocates a compressor of its own.
 //
-// A piece that holds a whole small entry goes through libdeflate, which is
-// fast but works on whole buffers only. Larger entries are cut into pieces
-// that are compressed apart and joined into one deflate stream: each piece
-// is primed with the 32 KiB before it and ends byte-aligned on a non-final
-// block, which needs zlib's dictionary and flush (libdeflate has neither).
+// libdeflate is the fast one but works on whole buffers only: it always ends
+// a stream on a final block and cannot be primed with earlier data. Pieces
+// of a large entry are compressed apart and joined into one deflate stream,
+// so each must end byte-aligned on a non-final block: a libdeflate piece is
+// mended to do so (its last block found by inflating it block by block with
+// zlib, which checks it too), and zlib streams a piece, primed with the
+// 32 KiB before it, where that fails or a stream like zlib's is wanted.
 #pragma once
 
 #include <atomic>
@@ -31,7 +33,12 @@ class ChunkCompressor {
   // to `out`.
   void CompressWhole(int level, const char* data, std::size_t size, std::vector<char>& out);
 
-  // One piece of a stream at `level`: primed with `dictionary` (the data just
+  // One piece of a stream at `level` by libdeflate, appended to `out`; a
+  // piece that is not `last` ends on a non-final block on a byte boundary.
+  // False, with `out` as it was, when the result does not check out.
+  bool CompressJoinable(int level, const char* data, std::size_t size, bool last, std::vector<char>& out);
+
+  // One piece of a stream at `level` by zlib: primed with `dictionary` (the data just
   // before it, up to kWindow bytes; none for the first piece), ending the
   // stream when `last`, else on a byte boundary. Appended to `out`. Fed in
   // blocks; returns false, with `out` incomplete, as soon as `abort` is set.
@@ -41,8 +48,13 @@ class ChunkCompressor {
  private:
   libdeflate_compressor* Whole(int level);
   void ResetStream(int level);
+  // Ends the stream at `out[start..]` on a non-final block, byte-aligned,
+  // after checking that it inflates to `data`.
+  bool EndOnOpenBlock(std::vector<char>& out, std::size_t start, const char* data, std::size_t size);
 
   libdeflate_compressor* m_whole[10] = {};
   std::unique_ptr<z_stream_s> m_stream;
   int m_streamLevel = 0;
+  std::unique_ptr<z_stream_s> m_check;
+  std::vector<unsigned char> m_checkOutput;
 };

@@ -199,7 +199,8 @@ bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::siz
       output.assign(data, data + size);
     } else if (index == 0 && last && size <= kWholeEntry) {
       compressor.CompressWhole(entry.level, data, size, output);
-    } else {
+    } else if ((index == 0 && last) || !compressor.CompressJoinable(entry.level, data, size, last, output)) {
+      // An entry of one piece is one zlib stream, as zlib alone would make it.
       compressed = compressor.CompressPiece(entry.level, data - window, window, data, size, last, m_abort, output);
     }
   } catch (const std::exception& error) {
