@@ -219,6 +219,7 @@ bool RarDecoder::LoseDecoder() {
 }
 
 bool RarDecoder::SkipRestOfEntry() {
+  if (m_entryLeft == 0) return !m_lost;
   std::vector<std::uint8_t> scratch(decoder::kDecodeBlock);
   while (m_entryLeft > 0 && !m_lost) {
     const std::size_t size =

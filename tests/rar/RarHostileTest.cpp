@@ -342,6 +342,37 @@ TEST(RarDecoder, LargeSetsAreRewrittenIntoAnUnnamedFileThatLeavesNothing) {
 
 namespace {
 
+// An entry read only in part is passed over before the next one is decoded.
+TEST(RarDecoder, AnEntryLeftUnfinishedDoesNotDisturbTheNext) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  rar::ScannedSet set;
+  const std::function<void()> nothing = [] {};
+  rar::ScanSet(RarFixturesDir() + "/rar3-vols.part1.rar", nullptr, nothing, set);
+  std::vector<std::size_t> indices;
+  for (std::size_t i = 0; i < set.entries.size(); ++i) {
+    if (!set.entries[i].header.IsDirectory() && !set.entries[i].continued) indices.push_back(i);
+  }
+  ASSERT_GE(indices.size(), 2u);
+  rar::RarDecoder decoder;
+  ASSERT_TRUE(decoder.Prepare(set, indices, nullptr, "", nothing));
+  for (std::size_t index : indices) {
+    const rar::SetEntry& entry = set.entries[index];
+    SCOPED_TRACE(entry.header.name);
+    ASSERT_TRUE(decoder.Select(index, entry.header.unpSize));
+    std::string part(std::min<std::uint64_t>(entry.header.unpSize, 100000) / 2, '\0');
+    ASSERT_TRUE(decoder.Read(part.data(), part.size()));
+  }
+  for (std::size_t index : indices) {
+    const rar::SetEntry& entry = set.entries[index];
+    SCOPED_TRACE(entry.header.name);
+    ASSERT_TRUE(decoder.Select(index, entry.header.unpSize));
+    std::string data(entry.header.unpSize, '\0');
+    ASSERT_TRUE(decoder.Read(data.data(), data.size()));
+    EXPECT_EQ(Crc32(data.data(), data.size()), entry.crc);
+  }
+  EXPECT_FALSE(decoder.Lost());
+}
+
 TEST(RarHostile, AFailedWriteIsReportedAndLeavesNoPartialFile) {
   SKIP_WITHOUT_RAR_FIXTURES();
   TempDir dir;
