@@ -16,6 +16,7 @@
 
 #include "BriskRegistry.h"
 #include "PathHelpers.h"
+#include "SavedPasswordStore.h"
 
 namespace {
 
@@ -447,16 +448,20 @@ void CPelorixDlg::LoadSettings() {
   std::int32_t level = -1;
   if (registry.NumberValue("CompressionLevel", level) != CBriskRegistry::kOk) level = -1;
   m_compressionLevel = level;
+  std::int32_t encryption = 0;
+  if (registry.NumberValue("EncryptionMethod", encryption) != CBriskRegistry::kOk) encryption = 0;
+  m_encryptionMethod = ZipEncryptionFromSetting(encryption);
+  std::int32_t codePage = 0;
+  if (registry.NumberValue("NameCodePage", codePage) != CBriskRegistry::kOk || codePage < 0) {
+    codePage = 0;
+  }
+  m_nameCodePage = codePage;
   std::string outputDir;
   if (registry.StringValue("LastOutputDir", outputDir) != CBriskRegistry::kOk) outputDir.clear();
   m_lastOutputDir = outputDir;
 
   m_crypto.SetPassPhrase(CipherPassPhrase());
-  std::vector<std::uint8_t> stored;
-  if (registry.BinaryValue("PWCrypto", stored) == CBriskRegistry::kOk) {
-    std::string clear;
-    if (m_crypto.DecryptText(stored, clear)) m_savedPassword = clear;
-  }
+  m_savedPassword = LoadSavedPassword(registry, m_crypto, m_keyring);
 }
 
 void CPelorixDlg::SaveSettings() {
@@ -464,6 +469,8 @@ void CPelorixDlg::SaveSettings() {
   registry.SetSection("Settings");
   registry.DateValue("LastUpdateCheck", m_lastUpdateCheck);
   registry.NumberValue("CompressionLevel", m_compressionLevel);
+  std::int32_t encryption = static_cast<std::int32_t>(m_encryptionMethod);
+  registry.NumberValue("EncryptionMethod", encryption);
   if (!m_lastOutputDir.empty()) registry.StringValue("LastOutputDir", m_lastOutputDir);
 }
 

@@ -23,6 +23,8 @@
 #include "FrontEnd.h"
 #include "JobMessages.h"
 #include "OleDateTime.h"
+#include "SecretServiceKeyring.h"
+#include "ZipEncryption.h"
 
 class CPelorixDlg;
 class QEventLoop;
@@ -107,10 +109,18 @@ class CPelorixDlg : public QObject {
   std::string m_listFile;
   std::string m_version = "1.0";
   CCrypto m_crypto;
+  // Holds the saved password when a keyring answers (see SavedPasswordStore).
+  SecretServiceKeyring m_keyring;
   OleDateTime m_lastUpdateCheck;
   std::string m_savedPassword;
   std::string m_lastOutputDir;
   std::int32_t m_compressionLevel = 5;
+  // Chosen in the zip options, kept in the settings; used whenever a zip job
+  // has a password.
+  ZipEncryption m_encryptionMethod = ZipEncryption::zipCrypto;
+  // The code page of archive names that are not UTF-8, from the setting
+  // "NameCodePage"; 0 takes the OEM code page of the user's locale.
+  std::int32_t m_nameCodePage = 0;
   std::unique_ptr<ITaskbar> m_taskbar;
 
  protected:

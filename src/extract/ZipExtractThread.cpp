@@ -33,6 +33,7 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
   bool wrongPassword = false;
 
   try {
+    archive.SetNameCodePage(dialog->m_nameCodePage);
     archive.Open(archivePath, CZipArchive::zipOpenReadOnly);
     const std::uint64_t count = archive.GetCount();
     for (std::uint64_t index = 0; index < count; ++index) {

@@ -1,21 +1,12 @@
 #include "MPWDialog.h"
 
-#include <cstdint>
-#include <vector>
-
-#include "BriskRegistry.h"
-#include "Crypto.h"
 #include "PelorixDlg.h"
+#include "SavedPasswordStore.h"
 
 void StoreSavedPassword(CPelorixDlg& dialog, const std::string& password) {
-  CBriskRegistry registry(CBriskRegistry::Write);
-  registry.SetSection("Settings");
   dialog.m_savedPassword = password;
-  CCrypto crypto;
-  crypto.SetPassPhrase(CipherPassPhrase());
-  std::vector<std::uint8_t> encrypted;
-  // A cipher or store failure is silent: the job still runs with the password.
-  if (crypto.EncryptText(dialog.m_savedPassword, encrypted)) registry.BinaryValue("PWCrypto", encrypted);
+  // A store failure is silent: the job still runs with the password.
+  SaveSavedPassword(dialog.m_keyring, dialog.m_savedPassword);
 }
 
 bool CMPWDialog::OnOK(const std::string& password, const std::string& retype, IDialogHost& host) {

@@ -23,6 +23,7 @@ class CMPWDialog {
   CPelorixDlg* m_pMainDlg;
 };
 
-// Makes `password` the saved password: m_savedPassword, and the encrypted
-// value "PWCrypto" in the settings at once. Used by the zip options too.
+// Makes `password` the saved password: m_savedPassword, and at once the
+// keyring's item or the encrypted settings value "PWCrypto". Used by the
+// zip options too.
 void StoreSavedPassword(CPelorixDlg& dialog, const std::string& password);

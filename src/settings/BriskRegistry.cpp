@@ -69,6 +69,12 @@ long CBriskRegistry::BinaryValue(const std::string& name, std::vector<std::uint8
   return m_store->WriteBytes(key, bytes);
 }
 
+long CBriskRegistry::DeleteValue(const std::string& name) {
+  if (m_mode == Read) return kNotFound;
+  m_written = true;
+  return m_store->Remove(KeyIn(m_section, name));
+}
+
 bool ReadProfileBinary(const std::string& section, const std::string& name,
                        std::vector<std::uint8_t>& bytes) {
   const SettingsFile profile(kProfileOrganisation, kProfileApplication);

@@ -38,6 +38,9 @@ class CBriskRegistry {
   // Kept as text in the form "%m/%d/%Y %H:%M:%S", whatever the locale.
   long DateValue(const std::string& name, OleDateTime& date);
   long BinaryValue(const std::string& name, std::vector<std::uint8_t>& bytes);
+  // Removes the value (write mode only; kNotFound in read mode). Removing a
+  // value that is not there succeeds.
+  long DeleteValue(const std::string& name);
 
  private:
   Mode m_mode;

@@ -135,6 +135,12 @@ long SettingsFile::WriteBytes(const QString& key, const std::vector<std::uint8_t
   return StatusOf(*m_settings);
 }
 
+long SettingsFile::Remove(const QString& key) {
+  if (!m_settings) return kSettingsFileError;
+  m_settings->remove(key);
+  return StatusOf(*m_settings);
+}
+
 long SettingsFile::Flush() {
   if (!m_settings) return kSettingsFileError;
   m_settings->sync();

@@ -43,6 +43,7 @@ class SettingsFile {
   long WriteText(const QString& key, const std::string& text);
   long WriteNumber(const QString& key, std::int32_t number);
   long WriteBytes(const QString& key, const std::vector<std::uint8_t>& bytes);
+  long Remove(const QString& key);
 
   // Writes are kept until Flush, which commits them all at once and keeps
   // the file private.

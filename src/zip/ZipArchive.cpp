@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "MislabelledNames.h"
+
 namespace {
 
 // libzip writes nothing for an archive without entries (and removes the
@@ -72,6 +74,9 @@ void CZipArchive::Open(const std::string& path, OpenMode mode) {
   int error = 0;
   const int flags = (mode == zipCreate) ? (ZIP_CREATE | ZIP_TRUNCATE) : ZIP_RDONLY;
   m_archive = zip_open(path.c_str(), flags, &error);
+  if (!m_archive && mode == zipOpenReadOnly && error == ZIP_ER_INCONS) {
+    m_archive = OpenRelabellingMislabelledNames(path, error);
+  }
   if (m_archive) return;
 
   zip_error_t details;

@@ -35,6 +35,7 @@ class CZipArchive {
  public:
   enum OpenMode { zipCreate, zipOpenReadOnly };
   enum CloseMode { afterNormal, afterException };
+  enum EncryptionMethod { encStandard, encWinZipAes256 };
 
   CZipArchive();
   ~CZipArchive();
@@ -48,6 +49,9 @@ class CZipArchive {
   void Open(const std::string& path, OpenMode mode);
   void SetPassword(const std::string& password);
   const std::string& Password() const { return m_password; }
+  // How entries added after SetPassword are encrypted; traditional PKWARE
+  // encryption unless told otherwise.
+  void SetEncryptionMethod(EncryptionMethod method) { m_encryptionMethod = method; }
   void Close(CloseMode mode = afterNormal);
   bool IsOpen() const { return m_archive != nullptr; }
   const std::string& Path() const { return m_path; }
@@ -69,6 +73,9 @@ class CZipArchive {
   void SetSourceFailure(const std::string& text) { m_sourceFailure = text; }
 
   // ---- Reading ------------------------------------------------------------
+  // The code page of names that are not valid UTF-8; 0 (the default) takes
+  // the OEM code page of the user's locale.
+  void SetNameCodePage(int codePage) { m_nameCodePage = codePage; }
   std::uint64_t GetCount() const;
   CZipFileHeader GetFileInfo(std::uint64_t index) const;
   // Reads, decrypts and decompresses the entry, writing nothing.
@@ -87,7 +94,7 @@ class CZipArchive {
   void AddEntry(const std::string& path, const struct stat& info, int level);
   void SetEntryAttributes(std::uint64_t index, const struct stat& info);
   // The one place that decides whether an entry is encrypted.
-  void SetEntryEncryption(std::uint64_t index, bool hasData);
+  void SetEntryEncryption(std::uint64_t index, bool hasData, bool isLink);
   // Stops the workers that read and compress the entries' data.
   void StopEntryData();
 
@@ -95,6 +102,8 @@ class CZipArchive {
   OpenMode m_mode = zipOpenReadOnly;
   std::string m_path;
   std::string m_password;
+  EncryptionMethod m_encryptionMethod = encStandard;
+  int m_nameCodePage = 0;
   std::string m_root;
   CZipActionCallback* m_callback = nullptr;
   std::string m_sourceFailure;

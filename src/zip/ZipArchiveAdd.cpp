@@ -207,14 +207,19 @@ void CZipArchive::AddEntry(const std::string& path, const struct stat& info, int
                                store ? 0 : static_cast<zip_uint32_t>(deflateLevel)) != 0) {
     ThrowLibraryError();
   }
-  SetEntryEncryption(index, size > 0);
+  SetEntryEncryption(index, size > 0, isLink);
   SetEntryAttributes(index, info);
 }
 
-void CZipArchive::SetEntryEncryption(std::uint64_t index, bool hasData) {
-  // In a password job every entry that may hold data is encrypted.
-  if (m_password.empty() || !hasData) return;
-  if (zip_file_set_encryption(m_archive, index, ZIP_EM_TRAD_PKWARE, m_password.c_str()) != 0) {
+void CZipArchive::SetEntryEncryption(std::uint64_t index, bool hasData, bool isLink) {
+  // In a password job every entry that may hold data is encrypted, with one
+  // exception: libarchive (bsdtar, file managers) reads a link's target apart
+  // from file data and cannot decrypt an AES one, so under AES the target is
+  // kept in the clear, as every entry's name is.
+  const bool aes = m_encryptionMethod == encWinZipAes256;
+  if (m_password.empty() || !hasData || (isLink && aes)) return;
+  if (zip_file_set_encryption(m_archive, index, aes ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE,
+                              m_password.c_str()) != 0) {
     ThrowLibraryError();
   }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "EntryNameDecoding.h"
 #include "EntryPath.h"
 #include "FileErrorText.h"
 #include "SafeOutput.h"
@@ -269,13 +270,14 @@ std::uint64_t CZipArchive::GetCount() const {
 CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const {
   zip_stat_t stat;
   zip_stat_init(&stat);
-  // Names without the UTF-8 flag are taken as UTF-8 when they are valid
-  // UTF-8 (as Unix tools write them), else as the IBM PC code page.
-  if (!m_archive || zip_stat_index(m_archive, index, ZIP_FL_ENC_GUESS, &stat) != 0) {
+  // The stored bytes (or the Unicode path field's, which libzip prefers);
+  // libzip's own guess would take the IBM PC code page for every name that
+  // is not valid UTF-8.
+  if (!m_archive || zip_stat_index(m_archive, index, ZIP_FL_ENC_RAW, &stat) != 0) {
     ThrowLibraryError();
   }
   CZipFileHeader header;
-  header.name = stat.name ? stat.name : "";
+  header.name = EntryNameAsUtf8(stat.name ? stat.name : "", m_nameCodePage);
   header.uncompressedSize = stat.size;
   header.compressedSize = stat.comp_size;
   header.crc = stat.crc;

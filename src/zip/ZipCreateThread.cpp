@@ -32,7 +32,12 @@ bool CancelRequested(const CPelorixDlg& dialog) {
 // temporary file that replaces m_zipPath only when the whole job succeeded.
 void BuildArchive(CPelorixDlg& dialog, CZipArchive& archive) {
   archive.Open(dialog.m_zipPath, CZipArchive::zipCreate);
-  if (dialog.m_passwordGiven) archive.SetPassword(dialog.m_password);
+  if (dialog.m_passwordGiven) {
+    archive.SetEncryptionMethod(dialog.m_encryptionMethod == ZipEncryption::aes256
+                                    ? CZipArchive::encWinZipAes256
+                                    : CZipArchive::encStandard);
+    archive.SetPassword(dialog.m_password);
+  }
   archive.SetRootPath(dialog.m_sourceFolder);
   const int level = JobLevel(dialog);
   for (const std::string& item : dialog.m_paths) {

@@ -28,6 +28,12 @@ int LevelForIndex(int index) {
 
 CZiptoDlg::CZiptoDlg(CPelorixDlg* mainDlg) : m_pMainDlg(mainDlg) {}
 
+const std::vector<std::string>& CZiptoDlg::EncryptionTexts() {
+  // In the order of ZipEncryption's values.
+  static const std::vector<std::string> texts{"ZipCrypto (compatible)", "AES-256 (strong)"};
+  return texts;
+}
+
 const std::vector<std::string>& CZiptoDlg::LevelTexts() {
   static const std::vector<std::string> texts{"Store", "Fastest", "Fast", "Normal", "Good", "Best"};
   return texts;
@@ -38,6 +44,8 @@ CZiptoDlg::InitialState CZiptoDlg::OnInitDialog() {
   state.levelTexts = LevelTexts();
   state.selectedLevel = IndexForLevel(m_pMainDlg->m_compressionLevel);
   state.name = GetNamePart(m_strInitialPath);
+  state.encryptionTexts = EncryptionTexts();
+  state.selectedEncryption = static_cast<int>(m_pMainDlg->m_encryptionMethod);
   m_strFolder = GetFolderPart(m_strInitialPath);
   return state;
 }
@@ -86,6 +94,7 @@ bool CZiptoDlg::OnStart(const Fields& fields, IDialogHost& host) {
   CPelorixDlg& job = *m_pMainDlg;
   job.m_zipPath = name;
   job.m_compressionLevel = level;
+  job.m_encryptionMethod = ZipEncryptionFromSetting(fields.encryptionIndex);
   if (!password.empty()) {
     job.m_passwordGiven = 1;
     job.m_password = password;

@@ -1,5 +1,6 @@
 // Logic of the zip options dialog (template 131): the archive's name and
-// folder, the compression level, a password and whether to save it.
+// folder, the compression level, a password, how it encrypts and whether to
+// save it.
 #pragma once
 
 #include <optional>
@@ -33,6 +34,8 @@ class CZiptoDlg {
     std::vector<std::string> levelTexts;  // "Store" … "Best", in list order
     int selectedLevel = 3;
     std::string name;                     // GetNamePart of the proposed path
+    std::vector<std::string> encryptionTexts;  // "ZipCrypto (compatible)", "AES-256 (strong)"
+    int selectedEncryption = 0;           // the remembered choice
   };
 
   // The controls' contents when Start is pressed.
@@ -42,6 +45,7 @@ class CZiptoDlg {
     std::string password;
     std::string retype;
     bool savePassword = false;
+    int encryptionIndex = 0;  // in the order of EncryptionTexts()
   };
 
   explicit CZiptoDlg(CPelorixDlg* mainDlg);
@@ -55,6 +59,7 @@ class CZiptoDlg {
   std::optional<std::string> OnBrowse(IZiptoHost& host);
 
   static const std::vector<std::string>& LevelTexts();
+  static const std::vector<std::string>& EncryptionTexts();
 
   CPelorixDlg* m_pMainDlg;
   std::string m_strInitialPath;

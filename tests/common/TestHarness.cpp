@@ -27,21 +27,32 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(m_path, ignored);
 }
 
-IsolatedSettings::IsolatedSettings() {
-  if (const char* previous = std::getenv("XDG_CONFIG_HOME")) {
-    m_previous = previous;
-    m_hadPrevious = true;
+ScopedEnvironment::ScopedEnvironment(const Values& values) {
+  for (const auto& [name, value] : values) {
+    const char* previous = std::getenv(name.c_str());
+    m_previous.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
+    if (value) {
+      ::setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      ::unsetenv(name.c_str());
+    }
   }
-  ::setenv("XDG_CONFIG_HOME", m_dir.str().c_str(), 1);
 }
 
-IsolatedSettings::~IsolatedSettings() {
-  if (m_hadPrevious) {
-    ::setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
-  } else {
-    ::unsetenv("XDG_CONFIG_HOME");
+ScopedEnvironment::~ScopedEnvironment() {
+  for (auto it = m_previous.rbegin(); it != m_previous.rend(); ++it) {
+    if (it->second) {
+      ::setenv(it->first.c_str(), it->second->c_str(), 1);
+    } else {
+      ::unsetenv(it->first.c_str());
+    }
   }
 }
+
+IsolatedSettings::IsolatedSettings()
+    : m_environment({{"XDG_CONFIG_HOME", m_dir.str()},
+                     {"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
+                     {"XDG_RUNTIME_DIR", m_dir.str()}}) {}
 
 void EnsureApplication() {
   if (QCoreApplication::instance()) return;

@@ -3,7 +3,9 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PelorixDlg.h"
@@ -26,18 +28,31 @@ class TempDir {
   std::filesystem::path m_path;
 };
 
+// Sets environment variables (nullopt: unsets them) for the life of the
+// object, then puts back what was there.
+class ScopedEnvironment {
+ public:
+  using Values = std::vector<std::pair<std::string, std::optional<std::string>>>;
+  explicit ScopedEnvironment(const Values& values);
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  Values m_previous;
+};
+
 // Points $XDG_CONFIG_HOME at a fresh folder for the life of the object, so
-// that settings written by a test stay inside it.
+// that settings written by a test stay inside it; and hides the desktop's
+// session bus, so that no saved password reaches the user's keyring.
 class IsolatedSettings {
  public:
   IsolatedSettings();
-  ~IsolatedSettings();
   std::string configHome() const { return m_dir.str(); }
 
  private:
   TempDir m_dir;
-  std::string m_previous;
-  bool m_hadPrevious = false;
+  ScopedEnvironment m_environment;
 };
 
 // Makes sure a QCoreApplication exists (tests need one for posted events).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "ExtractTestSupport.h"
 #include "ZipCreateThread.h"
@@ -293,6 +294,91 @@ TEST_F(ExtractJobTest, ArchivesOfTheProgramsOwnZipJobRoundTrip) {
   EXPECT_EQ(Snapshot(work / "own"), expected);
 }
 
+
+// The regular files of a tree and their contents (peers restore no links
+// or modes the same way).
+std::map<std::string, std::string> FileContents(const Tree& tree) {
+  std::map<std::string, std::string> files;
+  for (const auto& [path, node] : tree) {
+    if (node.kind == "file") files[path] = node.content;
+  }
+  return files;
+}
+
+TEST_F(ExtractJobTest, EncryptedArchivesOfTheZipJobRoundTripWithEitherMethod) {
+  struct MethodCase {
+    const char* label;
+    int encryptionIndex;  // in the zip options' list
+    bool aes;
+  };
+  const MethodCase methods[] = {{"ZipCrypto", 0, false}, {"AES-256", 1, true}};
+  const std::string password = "Secret 9!";
+  const std::string source = work / "source";
+  MakeSourceTree(source);
+  std::vector<std::string> items;
+  for (const auto& item : std::filesystem::directory_iterator(source)) items.push_back(item.path());
+  Tree expected = Snapshot(source);
+  expected.erase("empty");
+
+  for (const auto& method : methods) {
+    SCOPED_TRACE(method.label);
+    const std::string archive = work / (std::string(method.label) + ".zip");
+    {
+      ScriptedFrontEnd ui;
+      CZiptoDlg::Fields fields{archive, 3, password, password, false};
+      fields.encryptionIndex = method.encryptionIndex;
+      ui.zipOptionsAnswers.push_back(fields);
+      JobServices services;
+      services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
+      const std::string list = testing_support::WriteListFile(work, items);
+      testing_support::RunDialogKeep(ui, std::move(services), {"?ZipTo?", list, work / "x.zip"});
+      ASSERT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
+    }
+
+    // zipinfo names every encrypted entry's method: 99 and the AE-2 field
+    // for AES-256 (vendor "AE", strength 3), the deflate of old otherwise.
+    std::string details;
+    ASSERT_EQ(testing_support::RunCommand("zipinfo -v " + ShellQuote(archive), &details), 0);
+    const auto count = [&details](const std::string& text) {
+      std::size_t found = 0;
+      for (auto at = details.find(text); at != std::string::npos; at = details.find(text, at + 1)) ++found;
+      return found;
+    };
+    const std::size_t encrypted = count("file security status:                           encrypted");
+    EXPECT_EQ(encrypted, 7u);  // every entry with data, links too; no folder or empty file
+    EXPECT_EQ(count("compression method:                             unknown (99)"),
+              method.aes ? encrypted : 0u);
+    EXPECT_EQ(count("02 00 41 45 03"), method.aes ? encrypted : 0u);
+    if (!method.aes) {
+      EXPECT_EQ(testing_support::RunCommand("unzip -tqq -P " + ShellQuote(password) + " " +
+                                            ShellQuote(archive)),
+                0);
+    }
+
+    EXPECT_EQ(testing_support::RunCommand("7z t -bd -p" + ShellQuote(password) + " " +
+                                          ShellQuote(archive) + " >/dev/null"),
+              0);
+    EXPECT_NE(testing_support::RunCommand("7z t -bd -pwrong " + ShellQuote(archive) + " >/dev/null 2>&1"),
+              0);
+    const std::string bySevenZip = work / (std::string(method.label) + "-7z");
+    MustRun("7z x -bd -y -p" + ShellQuote(password) + " -o" + ShellQuote(bySevenZip) + " " +
+            ShellQuote(archive) + " >/dev/null");
+    EXPECT_EQ(FileContents(Snapshot(bySevenZip)), FileContents(expected));
+    const std::string byBsdtar = work / (std::string(method.label) + "-bsdtar");
+    std::filesystem::create_directories(byBsdtar);
+    MustRun("bsdtar -x --passphrase " + ShellQuote(password) + " -C " + ShellQuote(byBsdtar) +
+            " -f " + ShellQuote(archive));
+    EXPECT_EQ(FileContents(Snapshot(byBsdtar)), FileContents(expected));
+
+    // The program itself: a wrong password leads to the prompt again.
+    ScriptedFrontEnd ui;
+    ui.passwordAnswers = {std::string("wrong"), password};
+    RunVerb(ui, "?UnpackToFolder?", archive);
+    EXPECT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
+    EXPECT_EQ(ui.promptMessages.size(), 2u);
+    EXPECT_EQ(Snapshot(work / method.label), expected);
+  }
+}
 
 TEST_F(ExtractJobTest, CancelWhileSizesAreSummedEndsWithoutAMessage) {
   const std::string archive = work / "small.zip";

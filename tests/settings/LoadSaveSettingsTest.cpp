@@ -104,6 +104,9 @@ TEST(LoadSaveSettings, FirstRunCreatesTheStoreAndAReportEndWritesTheRecord) {
   std::int32_t level = 99;
   EXPECT_EQ(registry.NumberValue("CompressionLevel", level), CBriskRegistry::kOk);
   EXPECT_EQ(level, -1);
+  std::int32_t encryption = 99;
+  EXPECT_EQ(registry.NumberValue("EncryptionMethod", encryption), CBriskRegistry::kOk);
+  EXPECT_EQ(encryption, 0);
   std::string outputDir;
   EXPECT_EQ(registry.StringValue("LastOutputDir", outputDir), CBriskRegistry::kNotFound);
   Bytes password;
@@ -149,8 +152,10 @@ TEST(LoadSaveSettings, StoredValuesAreLoaded) {
     CBriskRegistry registry(CBriskRegistry::Write);
     registry.SetSection("Settings");
     std::int32_t level = 9;
+    std::int32_t encryption = 1;
     std::string outputDir = "/srv/out";
     registry.NumberValue("CompressionLevel", level);
+    registry.NumberValue("EncryptionMethod", encryption);
     registry.StringValue("LastOutputDir", outputDir);
     CCrypto cipher;
     Bytes stored;
@@ -161,6 +166,7 @@ TEST(LoadSaveSettings, StoredValuesAreLoaded) {
   ScriptedFrontEnd ui;
   const DialogRun run = RunQuietEnd(ui, dir);
   EXPECT_EQ(run.dialog->m_compressionLevel, 9);
+  EXPECT_EQ(run.dialog->m_encryptionMethod, ZipEncryption::aes256);
   EXPECT_EQ(run.dialog->m_lastOutputDir, "/srv/out");
   EXPECT_EQ(run.dialog->m_savedPassword, "s3cret");
 }
@@ -198,11 +204,13 @@ TEST(LoadSaveSettings, ValuesOfTheWrongTypeTakeTheirDefaults) {
   IsolatedSettings settings;
   TempDir dir;
   WriteSetting("CompressionLevel", std::string("9"));
+  WriteSetting("EncryptionMethod", std::string("1"));
   WriteSetting("LastOutputDir", Bytes{'/', 'x'});
   WriteSetting("LastUpdateCheck", Bytes{'0', '7'});
   ScriptedFrontEnd ui;
   const DialogRun run = RunQuietEnd(ui, dir);
   EXPECT_EQ(run.dialog->m_compressionLevel, -1);
+  EXPECT_EQ(run.dialog->m_encryptionMethod, ZipEncryption::zipCrypto);
   EXPECT_EQ(run.dialog->m_lastOutputDir, "");
   EXPECT_TRUE(IsAboutNow(run.dialog->m_lastUpdateCheck));
 }

@@ -129,23 +129,27 @@ TEST_F(ConsoleFrontEndTest, EndOfInputAtThePasswordPromptEndsQuietly) {
 TEST_F(ConsoleFrontEndTest, TheZipOptionsAreAskedInTheDialogsOrderAndAgainFromTheFailingField) {
   const std::string item = dir / "a.txt";
   WriteFile(item, "abc");
-  ConsoleRun run("New\nUltra\nbest\nabc\nxyz\nn\nabc\nabc\ny\n");
+  ConsoleRun run("New\nUltra\nbest\nabc\nxyz\n\nn\nabc\nabc\nstrong\naes-256\ny\n");
   EXPECT_EQ(run.Run(workers.Services(), {"?ZipTo?", WriteListFile(dir, {item}), dir / "Docs.zip"}),
             CPelorixDlg::kReportedOk);
   const std::string levels = "Compression level (Store, Fastest, Fast, Normal, Good, Best) [Normal]: \n";
+  const std::string methods = "Encryption (ZipCrypto (compatible), AES-256 (strong)) [ZipCrypto (compatible)]: \n";
   EXPECT_EQ(run.Output(),
             "Set name and parameters for Zip\n"
             "Archive name [Docs.zip]: \n" +
                 levels + levels +
                 "Type password: \n"
-                "Retype password for verificaction: \n"
+                "Retype password for verificaction: \n" +
+                methods +
                 "Save password (y/N): \n"
                 "Pelorix: Passwords does not match\n"
                 "Type password: \n"
-                "Retype password for verificaction: \n"
+                "Retype password for verificaction: \n" +
+                methods + methods +
                 "Save password (y/N): \n");
   EXPECT_EQ(run.dialog->m_zipPath, dir / "New.zip");
   EXPECT_EQ(run.dialog->m_compressionLevel, 9);
+  EXPECT_EQ(run.dialog->m_encryptionMethod, ZipEncryption::aes256);
   EXPECT_EQ(run.dialog->m_savedPassword, "abc");
   const auto runs = workers.Runs();
   ASSERT_EQ(runs.size(), 1u);
@@ -160,6 +164,7 @@ TEST_F(ConsoleFrontEndTest, TheZipOptionsKeepTheProposedValuesOnEmptyAnswers) {
             CPelorixDlg::kReportedOk);
   EXPECT_EQ(run.dialog->m_zipPath, dir / "Docs.zip");
   EXPECT_EQ(run.dialog->m_compressionLevel, 5);
+  EXPECT_EQ(run.dialog->m_encryptionMethod, ZipEncryption::zipCrypto);
   EXPECT_EQ(run.dialog->m_passwordGiven, 0);
 }
 

@@ -179,6 +179,7 @@ TEST_F(QtFrontEndTest, MessageBoxesAreCaptionedPelorixAndShowLineBreaks) {
 TEST_F(QtFrontEndTest, TheZipOptionsOpenWithTheWholeNameSelectedAndEscapeCancels) {
   dlg.m_zipPath = "/tmp/out/Docs.zip";
   dlg.m_compressionLevel = 7;
+  dlg.m_encryptionMethod = ZipEncryption::aes256;
   dlg.m_zipOptionsAccepted = 1;
   bool checked = false;
   WhenModal([&](QWidget& dialog) {
@@ -191,6 +192,13 @@ TEST_F(QtFrontEndTest, TheZipOptionsOpenWithTheWholeNameSelectedAndEscapeCancels
     EXPECT_EQ(level.count(), 6);
     EXPECT_EQ(level.currentText(), "Good");
     EXPECT_EQ(Control<QLineEdit>(dialog, "edit1007").echoMode(), QLineEdit::Password);
+    auto& encryption = Control<QComboBox>(dialog, "comboEncryption");
+    ASSERT_EQ(encryption.count(), 2);
+    EXPECT_EQ(encryption.itemText(0), "ZipCrypto (compatible)");
+    EXPECT_EQ(encryption.itemText(1), "AES-256 (strong)");
+    EXPECT_EQ(encryption.currentIndex(), 1);  // as remembered
+    // It comes after the password fields, before "Save password".
+    EXPECT_EQ(Control<QLineEdit>(dialog, "edit1008").nextInFocusChain(), &encryption);
     checked = true;
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
@@ -210,12 +218,14 @@ TEST_F(QtFrontEndTest, AFailedZipOptionsCheckMovesTheFocusWhereTheLogicSays) {
     EXPECT_EQ(boxText, "You must retype password for verification");
     EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QLineEdit*>("edit1008"));
     QTest::keyClicks(&Control<QLineEdit>(dialog, "edit1008"), "abc");
+    Control<QComboBox>(dialog, "comboEncryption").setCurrentIndex(1);
     QTest::keyClick(&dialog, Qt::Key_Return);
   });
   ui.RunZipOptions(dlg);
   EXPECT_EQ(dlg.m_zipOptionsAccepted, 1);
   EXPECT_EQ(dlg.m_zipPath, dir / "Docs.zip");
   EXPECT_EQ(dlg.m_password, "abc");
+  EXPECT_EQ(dlg.m_encryptionMethod, ZipEncryption::aes256);
 }
 
 TEST_F(QtFrontEndTest, ThePasswordPromptShowsTwoLinesAndTakesTheTypedPassword) {

@@ -437,3 +437,37 @@ TEST(ZipJob, ZipToOptionsDecideTheArchive) {
     EXPECT_EQ(Names(ReadEntries(dir / "new/deeper/data.tar.zip")), std::vector<std::string>{"doc.txt"});
   }
 }
+
+TEST(ZipJob, ZipWithSavedPasswordUsesTheRememberedEncryption) {
+  struct Remembered {
+    std::int32_t setting;
+    int method;  // of the encrypted entry
+  };
+  const Remembered cases[] = {{0, kDeflated}, {1, 99}};
+  TempDir dir;
+  WriteFile(dir / "doc.txt", WordText(20000, 6));
+  for (const auto& remembered : cases) {
+    SCOPED_TRACE("EncryptionMethod " + std::to_string(remembered.setting));
+    IsolatedSettings settings;
+    {
+      CBriskRegistry registry(CBriskRegistry::Write);
+      registry.SetSection("Settings");
+      std::int32_t value = remembered.setting;
+      registry.NumberValue("EncryptionMethod", value);
+    }
+    ScriptedFrontEnd ui;
+    ui.savedPasswordAnswers.push_back(std::make_pair(std::string("saved pw"), std::string("saved pw")));
+    const std::string archive = dir / ("saved" + std::to_string(remembered.setting) + ".zip");
+    const DialogRun run = RunZipVerb(ui, dir, "?ZipWithMPW?", {dir / "doc.txt"}, archive);
+    ASSERT_EQ(run.status, CPelorixDlg::kReportedOk);
+    const auto entries = ReadEntries(archive);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].encrypted());
+    EXPECT_EQ(entries[0].method, remembered.method);
+    EXPECT_EQ(SevenZipTest(archive, "saved pw"), 0);
+    EXPECT_NE(SevenZipTest(archive, "other"), 0);
+    if (remembered.method == kDeflated) {
+      EXPECT_EQ(UnzipTest(archive, "saved pw"), 0);
+    }
+  }
+}

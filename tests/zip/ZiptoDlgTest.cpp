@@ -221,3 +221,38 @@ TEST(ZiptoDlg, BrowseAndCancel) {
     EXPECT_EQ(fixture.job->m_lastOutputDir, "/e/a");
   }
 }
+
+TEST(ZiptoDlg, TheEncryptionChoiceIsShownAsRememberedAndWrittenOnStart) {
+  const std::vector<std::string> texts{"ZipCrypto (compatible)", "AES-256 (strong)"};
+  struct Case {
+    ZipEncryption remembered;
+    int chosenIndex;
+    ZipEncryption written;
+  };
+  const Case cases[] = {
+      {ZipEncryption::zipCrypto, 0, ZipEncryption::zipCrypto},
+      {ZipEncryption::zipCrypto, 1, ZipEncryption::aes256},
+      {ZipEncryption::aes256, 0, ZipEncryption::zipCrypto},
+      {ZipEncryption::aes256, 1, ZipEncryption::aes256},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE("remembered " + std::to_string(static_cast<int>(test.remembered)) + ", chosen " +
+                 std::to_string(test.chosenIndex));
+    DialogFixture fixture;
+    fixture.job->m_encryptionMethod = test.remembered;
+    CZiptoDlg dialog = fixture.Open("/tmp/Docs.zip");
+    EXPECT_EQ(fixture.shown.encryptionTexts, texts);
+    EXPECT_EQ(fixture.shown.selectedEncryption, static_cast<int>(test.remembered));
+    RecordingHost host;
+    CZiptoDlg::Fields fields{"Docs", 3, "pw", "pw", false};
+    fields.encryptionIndex = test.chosenIndex;
+    ASSERT_TRUE(dialog.OnStart(fields, host));
+    EXPECT_EQ(fixture.job->m_encryptionMethod, test.written);
+  }
+}
+
+TEST(ZiptoDlg, ANewDialogProposesTheCompatibleEncryption) {
+  DialogFixture fixture;
+  fixture.Open("/tmp/Docs.zip");
+  EXPECT_EQ(fixture.shown.selectedEncryption, 0);
+}

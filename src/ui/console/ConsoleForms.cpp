@@ -48,12 +48,13 @@ std::string WithDefault(const std::string& label, const std::string& proposed) {
 // answer keeps the proposed value.
 class ZipOptionsForm {
  public:
-  enum Step { kName, kLevel, kPassword, kRetype, kSave, kDone };
+  enum Step { kName, kLevel, kPassword, kRetype, kEncryption, kSave, kDone };
 
   ZipOptionsForm(Terminal& terminal, const CZiptoDlg::InitialState& initial)
-      : m_terminal(terminal), m_levels(initial.levelTexts) {
+      : m_terminal(terminal), m_levels(initial.levelTexts), m_encryptions(initial.encryptionTexts) {
     m_fields.name = initial.name;
     m_fields.levelIndex = initial.selectedLevel;
+    m_fields.encryptionIndex = initial.selectedEncryption;
   }
 
   // Asks the fields from `first` on; false when one got no answer.
@@ -85,7 +86,12 @@ class ZipOptionsForm {
         answer = m_terminal.Ask(WithDefault("Archive name", m_fields.name));
         if (answer && !answer->empty()) m_fields.name = *answer;
         break;
-      case kLevel: return AskLevel();
+      case kLevel:
+        return AskChoice("Compression level", m_levels, m_fields.levelIndex);
+      case kEncryption:
+        // Only a password is encrypted one way or the other.
+        if (m_fields.password.empty()) return true;
+        return AskChoice("Encryption", m_encryptions, m_fields.encryptionIndex);
       case kPassword:
         answer = m_terminal.Ask("Type password: ", false);
         if (answer) m_fields.password = *answer;
@@ -103,20 +109,24 @@ class ZipOptionsForm {
     return answer.has_value();
   }
 
-  // The level by its text in the list, in any case; asked again until the
-  // answer is one of them.
-  bool AskLevel() {
+  // One entry of a list, by its whole text or its first word, in any case;
+  // asked again until the answer is one of them.
+  bool AskChoice(const std::string& label, const std::vector<std::string>& texts, int& chosen) {
     std::string list;
-    for (const std::string& level : m_levels) list += (list.empty() ? "" : ", ") + level;
-    const std::size_t current = static_cast<std::size_t>(m_fields.levelIndex);
-    const std::string proposed = current < m_levels.size() ? m_levels[current] : "";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      list += (i == 0 ? "" : ", ") + texts[i];
+    }
+    const std::size_t current = static_cast<std::size_t>(chosen);
+    const std::string proposed = current < texts.size() ? texts[current] : "";
     while (true) {
-      const auto answer = m_terminal.Ask(WithDefault("Compression level (" + list + ")", proposed));
+      const auto answer = m_terminal.Ask(WithDefault(label + " (" + list + ")", proposed));
       if (!answer) return false;
       if (answer->empty()) return true;
-      for (std::size_t i = 0; i < m_levels.size(); ++i) {
-        if (ToLowerAscii(m_levels[i]) != ToLowerAscii(*answer)) continue;
-        m_fields.levelIndex = static_cast<int>(i);
+      const std::string typed = ToLowerAscii(*answer);
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string text = ToLowerAscii(texts[i]);
+        if (typed != text && typed != text.substr(0, text.find(' '))) continue;
+        chosen = static_cast<int>(i);
         return true;
       }
     }
@@ -124,6 +134,7 @@ class ZipOptionsForm {
 
   Terminal& m_terminal;
   std::vector<std::string> m_levels;
+  std::vector<std::string> m_encryptions;
   CZiptoDlg::Fields m_fields;
 };
 

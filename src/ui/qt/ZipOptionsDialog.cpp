@@ -9,6 +9,10 @@ ZipOptionsDialog::ZipOptionsDialog(CPelorixDlg& dlg, QWidget* parent)
   const CZiptoDlg::InitialState initial = m_logic.OnInitDialog();
   for (const std::string& level : initial.levelTexts) m_ui.combo1012->addItem(QString::fromStdString(level));
   m_ui.combo1012->setCurrentIndex(initial.selectedLevel);
+  for (const std::string& method : initial.encryptionTexts) {
+    m_ui.comboEncryption->addItem(QString::fromStdString(method));
+  }
+  m_ui.comboEncryption->setCurrentIndex(initial.selectedEncryption);
   m_ui.edit1013->setText(QString::fromStdString(initial.name));
   m_ui.edit1013->setFocus();
   m_ui.edit1013->selectAll();
@@ -25,6 +29,7 @@ void ZipOptionsDialog::accept() {
   fields.password = m_ui.edit1007->text().toStdString();
   fields.retype = m_ui.edit1008->text().toStdString();
   fields.savePassword = m_ui.check1015->isChecked();
+  fields.encryptionIndex = m_ui.comboEncryption->currentIndex();
   if (m_logic.OnStart(fields, m_host)) QDialog::accept();
 }
 
