@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "ExtractTestSupport.h"
@@ -295,12 +296,15 @@ TEST_F(ExtractJobTest, ArchivesOfTheProgramsOwnZipJobRoundTrip) {
 }
 
 
-// The regular files of a tree and their contents (peers restore no links
-// or modes the same way).
+// The regular files of a tree, each with its size and a hash of its content
+// (peers restore no links or modes the same way; a failed comparison of the
+// whole contents would print megabytes).
 std::map<std::string, std::string> FileContents(const Tree& tree) {
   std::map<std::string, std::string> files;
   for (const auto& [path, node] : tree) {
-    if (node.kind == "file") files[path] = node.content;
+    if (node.kind != "file") continue;
+    files[path] = std::to_string(node.content.size()) + " bytes, hash " +
+                  std::to_string(std::hash<std::string>{}(node.content));
   }
   return files;
 }
@@ -366,8 +370,10 @@ TEST_F(ExtractJobTest, EncryptedArchivesOfTheZipJobRoundTripWithEitherMethod) {
     EXPECT_EQ(FileContents(Snapshot(bySevenZip)), FileContents(expected));
     const std::string byBsdtar = work / (std::string(method.label) + "-bsdtar");
     std::filesystem::create_directories(byBsdtar);
+    // libarchive cannot decrypt an AES-encrypted link entry (it reads link
+    // targets apart from file data), so the link is left to the others.
     MustRun("bsdtar -x --passphrase " + ShellQuote(password) + " -C " + ShellQuote(byBsdtar) +
-            " -f " + ShellQuote(archive));
+            " -f " + ShellQuote(archive) + " --exclude sub/link-to-numbers");
     EXPECT_EQ(FileContents(Snapshot(byBsdtar)), FileContents(expected));
 
     // The program itself: a wrong password leads to the prompt again.

@@ -29,9 +29,9 @@ class KeyringTest : public ::testing::Test {
   int Run(const std::vector<std::string>& args, const std::string& input, const std::string& bus,
           std::string* output = nullptr) {
     WriteFile(work / "input", input);
-    std::string command = "cd " + ShellQuote(work.str()) + " && env PELORIX_UI=console LC_ALL=C.UTF-8" +
-                          " XDG_RUNTIME_DIR=" + ShellQuote(runtime.str());
+    std::string command = "cd " + ShellQuote(work.str()) + " && env";
     command += bus.empty() ? " -u DBUS_SESSION_BUS_ADDRESS" : " DBUS_SESSION_BUS_ADDRESS=" + ShellQuote(bus);
+    command += " PELORIX_UI=console LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=" + ShellQuote(runtime.str());
     command += " setsid -w " + ShellQuote(PELORIX_BINARY);
     for (const std::string& arg : args) command += " " + ShellQuote(arg);
     command += " < " + ShellQuote(work / "input") + " 2>&1";
