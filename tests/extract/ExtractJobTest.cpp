@@ -349,7 +349,9 @@ TEST_F(ExtractJobTest, EncryptedArchivesOfTheZipJobRoundTripWithEitherMethod) {
       return found;
     };
     const std::size_t encrypted = count("file security status:                           encrypted");
-    EXPECT_EQ(encrypted, 7u);  // every entry with data, links too; no folder or empty file
+    // Every entry with data; no folder or empty file; a link only with
+    // ZipCrypto (bsdtar could not read its target under AES).
+    EXPECT_EQ(encrypted, method.aes ? 6u : 7u);
     EXPECT_EQ(count("compression method:                             unknown (99)"),
               method.aes ? encrypted : 0u);
     EXPECT_EQ(count("02 00 41 45 03"), method.aes ? encrypted : 0u);
@@ -370,10 +372,8 @@ TEST_F(ExtractJobTest, EncryptedArchivesOfTheZipJobRoundTripWithEitherMethod) {
     EXPECT_EQ(FileContents(Snapshot(bySevenZip)), FileContents(expected));
     const std::string byBsdtar = work / (std::string(method.label) + "-bsdtar");
     std::filesystem::create_directories(byBsdtar);
-    // libarchive cannot decrypt an AES-encrypted link entry (it reads link
-    // targets apart from file data), so the link is left to the others.
     MustRun("bsdtar -x --passphrase " + ShellQuote(password) + " -C " + ShellQuote(byBsdtar) +
-            " -f " + ShellQuote(archive) + " --exclude sub/link-to-numbers");
+            " -f " + ShellQuote(archive));
     EXPECT_EQ(FileContents(Snapshot(byBsdtar)), FileContents(expected));
 
     // The program itself: a wrong password leads to the prompt again.
