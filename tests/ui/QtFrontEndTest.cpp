@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -198,7 +199,10 @@ TEST_F(QtFrontEndTest, TheZipOptionsOpenWithTheWholeNameSelectedAndEscapeCancels
     EXPECT_EQ(encryption.itemText(1), "AES-256 (strong)");
     EXPECT_EQ(encryption.currentIndex(), 1);  // as remembered
     // It comes after the password fields, before "Save password".
-    EXPECT_EQ(Control<QLineEdit>(dialog, "edit1008").nextInFocusChain(), &encryption);
+    QLayout* group = Control<QWidget>(dialog, "groupPassword").layout();
+    ASSERT_NE(group, nullptr);
+    EXPECT_GT(group->indexOf(&encryption), group->indexOf(&Control<QLineEdit>(dialog, "edit1008")));
+    EXPECT_LT(group->indexOf(&encryption), group->indexOf(&Control<QWidget>(dialog, "check1015")));
     checked = true;
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
