@@ -182,6 +182,7 @@ void CPelorixDlg::DispatchVerb() {
       m_destination = GetFolderPart(archive);
     } else if (verb == "?UnpackToFolder?") {
       m_destination = GetArchiveFolderName(archive);
+      m_destinationCreated = IsFolder(m_destination) ? 0 : 1;
       if (!CreateFolderPath(m_destination)) {
         m_ui.MessageBox("Unable to create folder: " + m_destination, BoxIcon::Error);
         EndQuietly();

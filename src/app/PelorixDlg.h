@@ -20,6 +20,7 @@
 
 #include "Crypto.h"
 #include "CurrentEntry.h"
+#include "DataCheckMemo.h"
 #include "FrontEnd.h"
 #include "JobMessages.h"
 #include "OleDateTime.h"
@@ -122,6 +123,12 @@ class CPelorixDlg : public QObject {
   // "NameCodePage"; 0 takes the OEM code page of the user's locale.
   std::int32_t m_nameCodePage = 0;
   std::unique_ptr<ITaskbar> m_taskbar;
+  // The destination was created for this job ("?UnpackToFolder?"): a run
+  // that is cancelled or stops for a password removes it when empty.
+  int m_destinationCreated = 0;
+  // The entry whose data last failed under a password that passed its
+  // check; kept across the restarts of the password loop.
+  CDataCheckMemo m_dataCheckMemo;
 
  protected:
   void customEvent(QEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "PelorixDlg.h"
 #include "ZipArchive.h"
+#include "ZipEntryOutput.h"
 
 namespace {
 
@@ -16,6 +17,22 @@ std::string CutErrorText(std::string text) {
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
   text.resize(end);
   return text;
+}
+
+// An encrypted entry whose data fail their check under a password that
+// passed the entry's password check: traditional encryption checks one
+// byte, so this is most often a wrong password.
+bool FailedItsDataCheck(const CZipFileHeader& header, const CZipException& error) {
+  if (header.encryption == 0) return false;
+  switch (error.m_iCause) {
+    case CZipException::badCrc:
+    case CZipException::dataError:
+    case CZipException::badZipFile:
+    case CZipException::aesAuthFailed:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -31,6 +48,7 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
   // password prompt, since the next run meets the same entries.
   const std::size_t errorsBefore = dialog->m_errors.size();
   bool wrongPassword = false;
+  CZipEntryOutput output(dialog->m_destination, {archivePath}, dialog->m_destinationCreated != 0);
 
   try {
     archive.SetNameCodePage(dialog->m_nameCodePage);
@@ -56,11 +74,21 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
         if (dialog->m_testOnly == 1) {
           archive.TestFile(index);
         } else {
-          archive.ExtractFile(index, dialog->m_destination);
+          output.Extract(archive, index);
         }
       } catch (const CZipException& error) {
-        if (error.m_iCause != CZipException::entrySkipped) throw;
-        dialog->m_errors.push_back(CutErrorText(error.m_description));
+        if (error.m_iCause == CZipException::entrySkipped) {
+          dialog->m_errors.push_back(CutErrorText(error.m_description));
+          continue;
+        }
+        if (!FailedItsDataCheck(header, error)) throw;
+        // The first failure under a password is taken for a wrong password;
+        // the same password failing the same entry again is damage.
+        const std::string entry = archivePath + '\n' + std::to_string(index);
+        if (dialog->m_dataCheckMemo.Matches(entry, archive.Password())) throw;
+        dialog->m_dataCheckMemo.Remember(entry, archive.Password());
+        throw CZipException(CZipException::badPassword,
+                            CZipException::DescriptionFor(CZipException::badPassword));
       }
     }
     archive.Close(CZipArchive::afterNormal);
@@ -76,6 +104,7 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
     archive.Close(CZipArchive::afterException);
   }
 
+  if (wrongPassword || dialog->m_cancelRequested) output.RemoveCreatedEmptyFolders();
   callback.reset();
   if (wrongPassword) {
     dialog->m_errors.resize(errorsBefore);

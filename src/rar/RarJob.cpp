@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "PathHelpers.h"
 #include "PelorixDlg.h"
@@ -36,18 +38,23 @@ void RecordFailures(CRarContext& context, Body body) {
   }
 }
 
-// Lists a folder in the order the file system returns its entries; the
-// callback returns true to stop.
+// Lists a folder's names in sorted order, so that the choice among several
+// candidates never depends on the file system's order; the callback returns
+// true to stop.
 template <typename Visit>
 void ListFolder(const std::string& folder, Visit visit) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return;
+  std::vector<std::string> names;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    if (visit(name)) break;
+    if (name != "." && name != "..") names.push_back(name);
   }
   ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    if (visit(name)) break;
+  }
 }
 
 std::string FolderOf(const std::string& path) {
@@ -128,7 +135,7 @@ std::int64_t CountRarBytes(CRarContext& context, std::string archive) {
     }
   });
   for (const rar::SetEntry& entry : set.entries) {
-    if (!entry.continued) context.m_listedBytes += static_cast<std::int64_t>(entry.header.unpSize);
+    if (!entry.continued && !entry.header.OldVersion()) context.m_listedBytes += static_cast<std::int64_t>(entry.header.unpSize);
   }
   return context.m_listedBytes;
 }
@@ -161,7 +168,7 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   context.m_messagesOff = false;
   context.m_quietIo = false;
   const std::size_t errorsBefore = context.m_dlg->m_errors.size();
-  bool splitEncrypted = false;
+  RarRunFindings findings;
   // Entries encrypted across volumes are read with the cipher restarted in
   // each part; when that fails the check, the set is read again with one
   // chain running on across the parts, as some archivers write them.
@@ -172,9 +179,13 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
     context.m_exitCode = 0;
     context.m_errorCount = 0;
     RecordFailures(context, [&] {
-      RunRarExtraction(context, first, password, chainAcrossParts, &splitEncrypted);
+      RunRarExtraction(context, first, password, chainAcrossParts, &findings);
     });
-    if (context.m_exitCode != RAR_BAD_PASSWORD || !splitEncrypted) break;
+    if (context.m_exitCode != RAR_BAD_PASSWORD || !findings.splitEncrypted) break;
+  }
+  // The next failure of this entry under this password is damage.
+  if (context.m_exitCode == RAR_BAD_PASSWORD && context.m_dlg && !findings.failedEncryptedEntry.empty()) {
+    context.m_dlg->m_dataCheckMemo.Remember(findings.failedEncryptedEntry, password);
   }
   rar::SecureWipe(password.data(), password.size());
   return context.m_exitCode;

@@ -6,15 +6,21 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PathHelpers.h"
+#include "PelorixDlg.h"
 #include "RarContext.h"
 #include "RarDecoder.h"
 #include "RarNames.h"
-#include "RarOutput.h"
 #include "RarPackedData.h"
 #include "RarSet.h"
+#include "output/EntryMode.h"
+#include "output/OutputError.h"
+#include "output/OutputTree.h"
+#include "output/PassedOverText.h"
+#include "output/PendingFile.h"
 
 namespace rar {
 namespace {
@@ -22,8 +28,17 @@ namespace {
 constexpr std::size_t kBlockSize = 65536;
 constexpr std::uint64_t kMaxLinkTarget = 4096;
 
+using output::NameParts;
+
 bool IsUnixLink(const FileHeader& header) {
   return header.hostOs == kHostUnix && (header.attr & 0xF000) == 0xA000;
+}
+
+// Devices, pipes and sockets are never created.
+bool IsUnixSpecialFile(const FileHeader& header) {
+  if (header.hostOs != kHostUnix) return false;
+  const std::uint32_t type = header.attr & 0xF000;
+  return type == 0x1000 || type == 0x2000 || type == 0x6000 || type == 0xC000;
 }
 
 bool Supported(const FileHeader& header) {
@@ -32,7 +47,7 @@ bool Supported(const FileHeader& header) {
   return header.unpVer >= 20 && header.unpVer <= 36;
 }
 
-EntryTimes TimesOf(const FileHeader& header) {
+timespec TimeOf(const FileHeader& header) {
   const std::uint32_t date = header.dosTime >> 16;
   const std::uint32_t time = header.dosTime & 0xFFFF;
   std::tm local{};
@@ -43,31 +58,33 @@ EntryTimes TimesOf(const FileHeader& header) {
   local.tm_min = static_cast<int>((time >> 5) & 0x3F);
   local.tm_sec = static_cast<int>((time & 0x1F) * 2);
   local.tm_isdst = -1;
-  EntryTimes times;
-  times.mtime.tv_sec = std::mktime(&local);
+  timespec mtime{std::mktime(&local), 0};
   if (header.extMtime) {
-    if (header.mtimeAddSecond) ++times.mtime.tv_sec;
-    times.mtime.tv_nsec = static_cast<long>(header.mtimeRemainder % 10000000) * 100;
+    if (header.mtimeAddSecond) ++mtime.tv_sec;
+    mtime.tv_nsec = static_cast<long>(header.mtimeRemainder % 10000000) * 100;
   }
-  return times;
+  return mtime;
 }
 
-// Mode of an extracted file or folder: the Unix mode without set-id bits for
-// Unix hosts, otherwise the default (-1).
-int ModeOf(const FileHeader& header) {
-  if (header.hostOs != kHostUnix) return -1;
-  return static_cast<int>(header.attr & 0777);
+std::optional<std::uint32_t> StoredPermissions(const FileHeader& header) {
+  if (header.hostOs != kHostUnix) return std::nullopt;
+  return header.attr & 0777;
+}
+
+// Entries of other hosts carry the DOS attributes.
+bool IsReadOnly(const FileHeader& header) {
+  return header.hostOs != kHostUnix && (header.attr & 0x01);
 }
 
 class ExtractionRun {
  public:
   ExtractionRun(CRarContext& context, const std::string& firstVolume, const std::string& password,
-                bool chainAcrossParts, bool* splitEncrypted)
+                bool chainAcrossParts, RarRunFindings* findings)
       : m_ctx(context),
         m_firstVolume(firstVolume),
         m_password(password),
         m_chainAcrossParts(chainAcrossParts),
-        m_splitEncrypted(splitEncrypted) {
+        m_findings(findings) {
     if (!m_password.empty()) m_keys = std::make_unique<Rar3KeyCache>(m_password);
   }
 
@@ -81,7 +98,7 @@ class ExtractionRun {
     ScanSet(m_firstVolume, m_keys.get(), cancelCheck, m_set);
     for (SetEntry& entry : m_set.entries) {
       entry.cipherChainAcrossParts = m_chainAcrossParts;
-      if (entry.header.Encrypted() && entry.parts.size() > 1) *m_splitEncrypted = true;
+      if (entry.header.Encrypted() && entry.parts.size() > 1) m_findings->splitEncrypted = true;
     }
     if (!m_set.opened) {
       ReportRarMessage(m_ctx, &rarmsg::kCannotOpen, m_firstVolume.c_str());
@@ -101,7 +118,48 @@ class ExtractionRun {
     }
   }
 
+  // After a cancel or a stop for the password.
+  void RemoveCreatedEmptyFolders() {
+    if (m_tree) m_tree->RemoveCreatedEmptyFolders();
+  }
+
  private:
+  void OpenTree() {
+    try {
+      m_tree.emplace(m_ctx.m_destFolder);
+    } catch (const output::OutputError&) {
+      ReportRarMessage(m_ctx, &rarmsg::kCannotCreateDirectory, m_ctx.m_destFolder.c_str());
+      m_ctx.AbortRun(RAR_CREATE);
+    }
+    if (m_ctx.m_dlg && m_ctx.m_dlg->m_destinationCreated) m_tree->AdoptDestination();
+    // No entry may replace the archive or a volume of its set.
+    m_tree->Protect(m_firstVolume);
+    for (const std::string& volume : m_set.volumes) m_tree->Protect(volume);
+  }
+
+  // An entry refused for the destination's safety: the output library's
+  // text names it, and the run goes on.
+  void PassOver(const std::string& text) {
+    if (!m_ctx.m_messagesOff) m_ctx.AddJobError(text);
+    m_ctx.SetExitCode(RAR_WARNING);
+  }
+
+  // A failure of the output library for the entry shown as `shownPath`.
+  void OutputFailed(const output::OutputError& error, const std::string& shownPath, bool folder) {
+    if (error.kind == output::OutputError::passedOver) {
+      PassOver(error.what());
+      return;
+    }
+    ReportRarMessage(m_ctx, folder ? &rarmsg::kCannotCreateDirectory : &rarmsg::kCannotCreate,
+                     shownPath.c_str());
+    m_ctx.SetExitCode(RAR_CREATE);
+  }
+
+  // Keeps a solid archive's stream going past an entry that is not written.
+  void PassOverData(std::size_t index) {
+    if (m_set.Solid() && !m_set.entries[index].header.IsDirectory()) Unpack(index, nullptr, nullptr);
+  }
+
   void CheckCancel() {
     if (m_ctx.CancelRequested()) m_ctx.AbortRun(RAR_USER_BREAK);
   }
@@ -111,10 +169,7 @@ class ExtractionRun {
       ReportRarMessage(m_ctx, &rarmsg::kArchiveHeaderCorrupt);
       m_ctx.SetExitCode(RAR_CRC);
     }
-    if (!m_ctx.m_test && !m_tree.Open(m_ctx.m_destFolder)) {
-      ReportRarMessage(m_ctx, &rarmsg::kCannotCreateDirectory, m_ctx.m_destFolder.c_str());
-      m_ctx.AbortRun(RAR_CREATE);
-    }
+    if (!m_ctx.m_test) OpenTree();
     PrepareDecoder();
     for (const SetItem& item : m_set.items) {
       switch (item.kind) {
@@ -181,6 +236,12 @@ class ExtractionRun {
       m_ctx.SetExitCode(RAR_OPEN);
       return;
     }
+    if (header.OldVersion()) {
+      // Earlier versions of a file are kept by the archiver for its version
+      // switch only; they are never extracted as files of their own.
+      PassOverData(index);
+      return;
+    }
     if (header.Encrypted() && m_password.empty()) m_ctx.AbortRun(RAR_NEED_PASSWORD);
     if (!Supported(header)) {
       // RAR 1.5 compression and the older ciphers cannot be unpacked here.
@@ -192,53 +253,58 @@ class ExtractionRun {
       return;
     }
 
-    NameParts parts;
     const bool writes = !m_ctx.m_test;
-    if (writes && !SplitEntryName(header.name, &parts)) {
-      ReportRarMessage(m_ctx, &rarmsg::kInvalidFileName, header.name.c_str());
-      m_ctx.SetExitCode(RAR_WARNING);
-      // A solid archive's later entries need this one decompressed.
-      if (m_set.Solid() && !header.IsDirectory()) Unpack(index, nullptr, nullptr);
-      return;
+    NameParts parts;
+    if (writes) {
+      const output::NameVerdict verdict = output::SplitEntryName(header.name, &parts, header.IsDirectory());
+      if (verdict != output::NameVerdict::kInside) {
+        PassOver(output::RefusedNameText(header.name, verdict));
+        PassOverData(index);
+        return;
+      }
     }
     if (header.IsDirectory()) {
       ++m_processed;
       if (!writes) return;
-      if (!m_tree.MakeFolder(parts)) {
-        ReportRarMessage(m_ctx, &rarmsg::kCannotCreateDirectory, m_tree.DisplayPath(parts).c_str());
-        m_ctx.SetExitCode(RAR_CREATE);
+      try {
+        m_tree->MakeFolder(parts, header.name);
+      } catch (const output::OutputError& error) {
+        OutputFailed(error, m_tree->DisplayPath(parts), true);
         return;
       }
-      m_folders.push_back({parts, ModeOf(header), TimesOf(header)});
+      m_folders.push_back({parts, StoredPermissions(header), TimeOf(header)});
       return;
     }
     if (IsUnixLink(header)) {
       ProcessLink(index, parts);
       return;
     }
+    if (writes && IsUnixSpecialFile(header)) {
+      PassOver(output::SpecialFileText(header.name));
+      PassOverData(index);
+      return;
+    }
 
-    PendingFile output;
-    bool canWrite = false;
+    std::optional<output::PendingFile> file;
+    const std::string shownPath = writes ? m_tree->DisplayPath(parts) : header.name;
     if (writes) {
-      const int parent = m_tree.OpenParent(parts);
-      canWrite = parent >= 0 && output.Create(parent, parts.back());
-      if (!canWrite) {
-        ReportRarMessage(m_ctx, &rarmsg::kCannotCreate, m_tree.DisplayPath(parts).c_str());
-        m_ctx.SetExitCode(RAR_CREATE);
-        if (m_set.Solid()) Unpack(index, nullptr, nullptr);
+      try {
+        file.emplace(m_tree->OpenTarget(parts, header.name));
+      } catch (const output::OutputError& error) {
+        OutputFailed(error, shownPath, false);
+        PassOverData(index);
         return;
       }
     }
-    const std::string shownPath = writes ? m_tree.DisplayPath(parts) : header.name;
-    const Outcome outcome = Unpack(index, canWrite ? &output : nullptr, nullptr, &shownPath);
+    const Outcome outcome = Unpack(index, file ? &*file : nullptr, nullptr, &shownPath);
     ++m_processed;
-    if (outcome == Outcome::kFailed) return;  // reported; the output is removed
-    if (!canWrite) return;
-    if (outcome == Outcome::kCrcFailed && output.TargetExists()) return;
-    if (!output.Commit(ModeOf(header), header.hostOs != kHostUnix && (header.attr & 0x01),
-                       TimesOf(header))) {
-      ReportRarMessage(m_ctx, &rarmsg::kCannotCreate, shownPath.c_str());
-      m_ctx.SetExitCode(RAR_CREATE);
+    // A file whose data failed is dropped; an earlier file at its path stays.
+    if (outcome != Outcome::kOk || !file) return;
+    try {
+      file->Commit(output::ExtractedFileMode(StoredPermissions(header), IsReadOnly(header), m_tree->Umask()),
+                   TimeOf(header));
+    } catch (const output::OutputError& error) {
+      OutputFailed(error, shownPath, false);
     }
   }
 
@@ -248,23 +314,24 @@ class ExtractionRun {
     if (header.unpSize > kMaxLinkTarget) {
       ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
       m_ctx.SetExitCode(RAR_CRC);
-      if (m_set.Solid()) Unpack(index, nullptr, nullptr);
+      PassOverData(index);
       return;
     }
     const Outcome outcome = Unpack(index, nullptr, &target);
     ++m_processed;
     if (outcome != Outcome::kOk || m_ctx.m_test) return;
-    if (!LinkStaysInside(parts, target) || !m_tree.MakeLink(parts, target, TimesOf(header))) {
-      ReportRarMessage(m_ctx, &rarmsg::kCannotCreate, m_tree.DisplayPath(parts).c_str());
-      m_ctx.SetExitCode(RAR_CREATE);
+    try {
+      m_tree->MakeLink(parts, header.name, target, TimeOf(header));
+    } catch (const output::OutputError& error) {
+      OutputFailed(error, m_tree->DisplayPath(parts), false);
     }
   }
 
-  enum class Outcome { kOk, kCrcFailed, kFailed };
+  enum class Outcome { kOk, kFailed };
 
   // Decompresses (or copies) an entry block by block into `file`, `text` or
   // nowhere, checking its CRC. Damage is reported here.
-  Outcome Unpack(std::size_t index, PendingFile* file, std::string* text,
+  Outcome Unpack(std::size_t index, output::PendingFile* file, std::string* text,
                  const std::string* shownPath = nullptr) {
     const SetEntry& entry = m_set.entries[index];
     const FileHeader& header = entry.header;
@@ -280,6 +347,7 @@ class ExtractionRun {
     if (m_block.empty()) m_block.resize(kBlockSize);
 
     uLong crc = ::crc32(0L, nullptr, 0);
+    bool decoderFailed = false;
     std::uint64_t left = header.unpSize;
     while (intact && left > 0) {
       CheckCancel();
@@ -293,6 +361,7 @@ class ExtractionRun {
         }
         got = std::min(read, want);
       } else if (!m_decoder.Read(m_block.data(), want)) {
+        decoderFailed = true;
         // unarr checks the CRC itself after the last block; the data of that
         // block is there, and the layer's own check decides.
         if (want != left) {
@@ -302,24 +371,44 @@ class ExtractionRun {
       }
       m_ctx.AddDoneBytes(static_cast<std::int64_t>(got));
       crc = ::crc32(crc, m_block.data(), static_cast<uInt>(got));
-      if (file && !file->Write(m_block.data(), got)) WriteFailed(errno, shownPath);
+      if (file) {
+        try {
+          file->Write(m_block.data(), got);
+        } catch (const output::OutputError& error) {
+          WriteFailed(error.systemError, shownPath);
+        }
+      }
       if (text) text->append(reinterpret_cast<const char*>(m_block.data()), got);
       left -= got;
     }
     if (m_decoder.Lost()) DecoderLost(header, false, file);
     if (intact && static_cast<std::uint32_t>(crc) == entry.crc) return Outcome::kOk;
 
-    if (header.Encrypted()) {
-      ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
-      m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off
+    // Nothing of a failed entry is kept, whatever failed.
+    if (file) file->Discard();
+    if (header.Encrypted()) EncryptedDataFailed(header);
+    if (decoderFailed) {
+      // unarr gave up on the data: it could not be unpacked.
+      ReportRarMessage(m_ctx, &rarmsg::kCorruptDataBlock, header.name.c_str());
+    } else {
+      ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
     }
-    ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
     m_ctx.SetExitCode(RAR_CRC);
-    if (!intact) {
-      if (file) file->Discard();
-      return Outcome::kFailed;
+    return Outcome::kFailed;
+  }
+
+  // Encrypted data that fail their check are taken for a wrong password,
+  // unless the same password failed the same entry in the run before: then
+  // the data are damaged, and asking again would loop for ever.
+  void EncryptedDataFailed(const FileHeader& header) {
+    const std::string entry = m_firstVolume + '\n' + header.name;
+    if (m_ctx.m_dlg && m_ctx.m_dlg->m_dataCheckMemo.Matches(entry, m_password)) {
+      ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
+      return;
     }
-    return Outcome::kCrcFailed;
+    m_findings->failedEncryptedEntry = entry;
+    ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
+    m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off
   }
 
   // The decoder process crashed, was stopped by its limits or sent what it
@@ -352,24 +441,27 @@ class ExtractionRun {
   }
 
   void FinishFolders() {
-    for (const Folder& folder : m_folders) m_tree.FinishFolder(folder.parts, folder.mode, folder.times);
+    for (const Folder& folder : m_folders) {
+      m_tree->FinishFolder(folder.parts, output::ExtractedFolderMode(folder.permissions, m_tree->Umask()),
+                           folder.mtime);
+    }
   }
 
   struct Folder {
     NameParts parts;
-    int mode;
-    EntryTimes times;
+    std::optional<std::uint32_t> permissions;
+    timespec mtime;
   };
 
   CRarContext& m_ctx;
   const std::string m_firstVolume;
   std::string m_password;
   const bool m_chainAcrossParts;
-  bool* m_splitEncrypted;
+  RarRunFindings* m_findings;
   std::unique_ptr<Rar3KeyCache> m_keys;
   ScannedSet m_set;
   RarDecoder m_decoder;
-  OutputTree m_tree;
+  std::optional<output::OutputTree> m_tree;
   std::vector<Folder> m_folders;
   std::vector<std::uint8_t> m_block;
   int m_processed = 0;
@@ -379,7 +471,14 @@ class ExtractionRun {
 }  // namespace rar
 
 void RunRarExtraction(CRarContext& context, const std::string& firstVolume,
-                      const std::string& password, bool chainAcrossParts, bool* splitEncrypted) {
-  rar::ExtractionRun run(context, firstVolume, password, chainAcrossParts, splitEncrypted);
-  run.Run();
+                      const std::string& password, bool chainAcrossParts, RarRunFindings* findings) {
+  rar::ExtractionRun run(context, firstVolume, password, chainAcrossParts, findings);
+  try {
+    run.Run();
+  } catch (RAR_EXIT code) {
+    if (code == RAR_NEED_PASSWORD || code == RAR_BAD_PASSWORD || code == RAR_USER_BREAK) {
+      run.RemoveCreatedEmptyFolders();
+    }
+    throw;
+  }
 }

@@ -34,6 +34,7 @@ enum : std::uint16_t {
   kFileLarge = 0x0100,
   kFileUnicode = 0x0200,
   kFileSalt = 0x0400,
+  kFileOldVersion = 0x0800,
   kFileExtTime = 0x1000,
 };
 
@@ -62,6 +63,8 @@ struct FileHeader {
   bool SplitBefore() const { return flags & kFileSplitBefore; }
   bool SplitAfter() const { return flags & kFileSplitAfter; }
   bool Encrypted() const { return flags & kFileEncrypted; }
+  // An earlier version of a file, kept for the archiver's version switch.
+  bool OldVersion() const { return flags & kFileOldVersion; }
   bool HasSalt() const { return flags & kFileSalt; }
 };
 

@@ -29,6 +29,7 @@ struct CZipFileHeader {
   std::uint32_t unixMode = 0;   // st_mode bits when the entry came from a Unix host, else 0
   bool isDirectory = false;     // the folder rule of the extract job
   bool isSymlink = false;
+  bool readOnly = false;        // the DOS read-only attribute of DOS-like hosts
 };
 
 class CZipArchive {
@@ -78,11 +79,9 @@ class CZipArchive {
   void SetNameCodePage(int codePage) { m_nameCodePage = codePage; }
   std::uint64_t GetCount() const;
   CZipFileHeader GetFileInfo(std::uint64_t index) const;
-  // Reads, decrypts and decompresses the entry, writing nothing.
+  // Reads, decrypts and decompresses the entry, writing nothing. Entries
+  // are written by the extract job through CZipEntryReader.
   void TestFile(std::uint64_t index);
-  // Writes the entry below `destination` ("" = the current folder), keeping
-  // its stored path, replacing an existing file. Throws on failure.
-  void ExtractFile(std::uint64_t index, const std::string& destination);
 
   zip* Handle() const { return m_archive; }
 

@@ -1,5 +1,5 @@
 // The reading side of the ZIP layer: entry count and information from the
-// central directory, and testing or extracting one entry in 64 KiB blocks.
+// central directory, and each entry's data read in 64 KiB blocks.
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -8,11 +8,10 @@
 #include <memory>
 
 #include "EntryNameDecoding.h"
-#include "EntryPath.h"
-#include "FileErrorText.h"
-#include "SafeOutput.h"
 #include "WinZipAes.h"
 #include "ZipArchive.h"
+#include "ZipEntryReader.h"
+#include "output/FileErrorText.h"
 
 namespace {
 
@@ -21,8 +20,6 @@ constexpr zip_uint16_t kExtendedTimestampField = 0x5455;
 constexpr zip_uint16_t kNtfsField = 0x000a;
 constexpr zip_uint32_t kDosDirectory = 0x10;
 constexpr zip_uint32_t kDosReadOnly = 0x01;
-// A link's data is its target; anything longer than a path can be is damage.
-constexpr std::size_t kMaxLinkTarget = 4096;
 
 enum class Host { unixLike, dosLike, unknown };
 
@@ -121,7 +118,7 @@ std::string MethodName(std::uint16_t method) {
                               std::to_string(header.encryption) + ") is not supported.");
     case ZIP_ER_COMPRESSED_DATA:
     case ZIP_ER_ZLIB:
-      throw CZipException(CZipException::genericError, header.method == ZIP_CM_BZIP2
+      throw CZipException(CZipException::dataError, header.method == ZIP_CM_BZIP2
                                                            ? "Bzip2 library error (data error)."
                                                            : "Zlib library error (data error).");
     case ZIP_ER_CRC:
@@ -135,7 +132,7 @@ std::string MethodName(std::uint16_t method) {
     case ZIP_ER_SEEK:
     case ZIP_ER_OPEN:
       throw CZipException(CZipException::fileError,
-                          FileErrorText(archivePath, zip_error_code_system(error)));
+                          output::FileErrorText(archivePath, zip_error_code_system(error)));
     default: {
       zip_error_t copy;
       zip_error_init_with_code(&copy, code);
@@ -146,117 +143,14 @@ std::string MethodName(std::uint16_t method) {
   }
 }
 
-// One entry's data, read, decrypted and decompressed in blocks.
-class EntryReader {
- public:
-  EntryReader(zip* archive, zip_uint64_t index, const CZipFileHeader& header,
-              const CZipArchive& owner)
-      : m_archive(archive),
-        m_index(index),
-        m_header(header),
-        m_archivePath(owner.Path()),
-        m_password(owner.Password()),
-        m_callback(owner.Callback()) {
-    m_file = zip_fopen_index(archive, index, 0);
-    if (!m_file) {
-      zip_error_t error;
-      zip_error_init(&error);
-      zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)),
-                    zip_error_code_system(zip_get_error(archive)));
-      zip_error_clear(archive);
-      ThrowEntryError(&error, m_header, m_archivePath);
-    }
-  }
-  ~EntryReader() { zip_fclose(m_file); }
-  EntryReader(const EntryReader&) = delete;
-  EntryReader& operator=(const EntryReader&) = delete;
-
-  // Hands every block to `sink` and its size to the progress callback.
-  // Answers false when the data are complete but fail their CRC check; every
-  // other failure throws.
-  bool ReadAll(const std::function<void(const char*, std::size_t)>& sink) {
-    const auto buffer = std::make_unique<char[]>(kBlockSize);
-    std::uint64_t total = 0;
-    while (true) {
-      const zip_int64_t got = zip_fread(m_file, buffer.get(), kBlockSize);
-      if (got == 0) break;
-      if (got < 0) {
-        const zip_error_t* error = zip_file_get_error(m_file);
-        if (zip_error_code_zip(error) != ZIP_ER_CRC) ThrowEntryError(error, m_header, m_archivePath);
-        if (KeyBits() != 0) {
-          // libzip reports a failed authentication code as a CRC error, and
-          // compares the CRC of AE-2 entries, which store 0 instead.
-          if (!Authenticates()) ThrowCause(CZipException::aesAuthFailed);
-          if (m_header.crc == 0) break;
-        }
-        // Data that end early are damage, whatever their CRC.
-        if (total != m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
-        return false;
-      }
-      total += static_cast<std::uint64_t>(got);
-      if (total > m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
-      sink(buffer.get(), static_cast<std::size_t>(got));
-      if (m_callback && !m_callback->Callback(static_cast<std::uint64_t>(got))) {
-        ThrowCause(CZipException::aborted);
-      }
-    }
-    if (total != m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
-    return true;
-  }
-
- private:
-  int KeyBits() const {
-    switch (m_header.encryption) {
-      case ZIP_EM_AES_128: return 128;
-      case ZIP_EM_AES_192: return 192;
-      case ZIP_EM_AES_256: return 256;
-      default: return 0;
-    }
-  }
-
-  // Checks the WinZip AES authentication code over the entry's raw data.
-  bool Authenticates() const {
-    zip_file_t* raw = zip_fopen_index(m_archive, m_index, ZIP_FL_ENCRYPTED);
-    if (!raw) {
-      zip_error_clear(m_archive);
-      return false;
-    }
-    const bool authentic = WinZipAesAuthenticates(
-        m_password, KeyBits(), m_header.compressedSize,
-        [raw](std::uint8_t* buffer, std::size_t size) -> std::size_t {
-          const zip_int64_t got = zip_fread(raw, buffer, size);
-          return got > 0 ? static_cast<std::size_t>(got) : 0;
-        });
-    zip_fclose(raw);
-    return authentic;
-  }
-
-  zip* m_archive;
-  zip_uint64_t m_index;
-  const CZipFileHeader& m_header;
-  const std::string& m_archivePath;
-  const std::string& m_password;
-  CZipActionCallback* m_callback;
-  zip_file_t* m_file = nullptr;
-};
-
-[[noreturn]] void ThrowPassedOver(const std::string& text) {
-  throw CZipException(CZipException::entrySkipped, text);
-}
-
-// Maps a failure of the safe output onto the layer's errors.
-[[noreturn]] void ThrowOutputError(const SafeOutputError& error, const std::string& entryName) {
-  switch (error.kind) {
-    case SafeOutputError::pathBlocked:
-      ThrowPassedOver("Passed over " + entryName + ": a file or a symbolic link stands in its path.");
-    case SafeOutputError::targetNotReplaced:
-      throw CZipException(CZipException::notRemoved,
-                          CZipException::DescriptionFor(CZipException::notRemoved) + " (" +
-                              std::strerror(error.systemError) + ").");
-    case SafeOutputError::fileError:
-      break;
-  }
-  throw CZipException(CZipException::fileError, error.what());
+[[noreturn]] void ThrowLibraryEntryError(zip* archive, const CZipFileHeader& header,
+                                         const std::string& archivePath) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)),
+                zip_error_code_system(zip_get_error(archive)));
+  zip_error_clear(archive);
+  ThrowEntryError(&error, header, archivePath);
 }
 
 }  // namespace
@@ -299,6 +193,7 @@ CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const {
   } else if (host != Host::unknown) {
     header.isDirectory = (attributes & kDosDirectory) != 0;
   }
+  header.readOnly = host == Host::dosLike && (attributes & kDosReadOnly);
   const bool folderName =
       !header.name.empty() && (header.name.back() == '/' || header.name.back() == '\\');
   if (folderName && (stat.comp_size == 0 || host == Host::unknown)) header.isDirectory = true;
@@ -306,61 +201,80 @@ CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const {
 }
 
 void CZipArchive::TestFile(std::uint64_t index) {
-  const CZipFileHeader header = GetFileInfo(index);
-  if (header.isDirectory) return;
-  EntryReader reader(m_archive, index, header, *this);
+  CZipEntryReader reader(*this, index);
+  if (reader.Header().isDirectory) return;
   if (!reader.ReadAll([](const char*, std::size_t) {})) ThrowCause(CZipException::badCrc);
 }
 
-void CZipArchive::ExtractFile(std::uint64_t index, const std::string& destination) {
-  const CZipFileHeader header = GetFileInfo(index);
-  // Folders appear only as the parents of extracted files.
-  if (header.isDirectory) return;
-  const auto components = SplitStoredName(header.name);
-  if (!components) {
-    ThrowPassedOver("Passed over " + header.name +
-                    ": its path leads outside the destination folder.");
-  }
-  // Opening the entry checks the password before anything is touched.
-  EntryReader reader(m_archive, index, header, *this);
+// ---- CZipEntryReader -------------------------------------------------------
 
-  zip_uint8_t opsys = ZIP_OPSYS_DOS;
-  zip_uint32_t attributes = 0;
-  zip_file_get_external_attributes(m_archive, index, 0, &opsys, &attributes);
-  const bool readOnly = HostOf(opsys) == Host::dosLike && (attributes & kDosReadOnly);
-  const std::string& leaf = components->back();
-  try {
-    const CExtractFolder root(destination);
-    const UniqueFd folder =
-        root.OpenSubfolder(std::vector<std::string>(components->begin(), components->end() - 1));
-    const std::string displayPath = root.DisplayPath(*components);
+CZipEntryReader::CZipEntryReader(const CZipArchive& archive, std::uint64_t index)
+    : m_archive(archive.Handle()),
+      m_index(index),
+      m_header(archive.GetFileInfo(index)),
+      m_archivePath(archive.Path()),
+      m_password(archive.Password()),
+      m_callback(archive.Callback()) {
+  if (m_header.isDirectory) return;
+  m_file = zip_fopen_index(m_archive, index, 0);
+  if (!m_file) ThrowLibraryEntryError(m_archive, m_header, m_archivePath);
+}
 
-    if (header.isSymlink) {
-      std::string target;
-      const bool crcOk = reader.ReadAll([&](const char* data, std::size_t size) {
-        if (target.size() + size > kMaxLinkTarget) ThrowCause(CZipException::badZipFile);
-        target.append(data, size);
-      });
-      if (!crcOk) ThrowCause(CZipException::badCrc);
-      if (!IsLinkTargetInside(*components, target)) {
-        ThrowPassedOver("Passed over the link " + header.name + ": its target " + target +
-                        " leads outside the destination folder.");
+CZipEntryReader::~CZipEntryReader() {
+  if (m_file) zip_fclose(m_file);
+}
+
+bool CZipEntryReader::ReadAll(const std::function<void(const char*, std::size_t)>& sink) {
+  const auto buffer = std::make_unique<char[]>(kBlockSize);
+  std::uint64_t total = 0;
+  while (true) {
+    const zip_int64_t got = zip_fread(m_file, buffer.get(), kBlockSize);
+    if (got == 0) break;
+    if (got < 0) {
+      const zip_error_t* error = zip_file_get_error(m_file);
+      if (zip_error_code_zip(error) != ZIP_ER_CRC) ThrowEntryError(error, m_header, m_archivePath);
+      if (KeyBits() != 0) {
+        // libzip reports a failed authentication code as a CRC error, and
+        // compares the CRC of AE-2 entries, which store 0 instead.
+        if (!Authenticates()) ThrowCause(CZipException::aesAuthFailed);
+        if (m_header.crc == 0) break;
       }
-      CreateSymbolicLink(folder.Get(), leaf, displayPath, target, header.modificationTime);
-      return;
+      // Data that end early are damage, whatever their CRC.
+      if (total != m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+      return false;
     }
-
-    CPendingFile file(folder.Get(), leaf, displayPath);
-    const bool crcOk = reader.ReadAll(
-        [&file](const char* data, std::size_t size) { file.Write(data, size); });
-    const mode_t mode = ExtractedFileMode(header.unixMode, readOnly);
-    if (!crcOk) {
-      // The data stay for a new file only: an earlier file is worth more.
-      file.CommitIfAbsent(mode, header.modificationTime);
-      ThrowCause(CZipException::badCrc);
+    total += static_cast<std::uint64_t>(got);
+    if (total > m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+    sink(buffer.get(), static_cast<std::size_t>(got));
+    if (m_callback && !m_callback->Callback(static_cast<std::uint64_t>(got))) {
+      ThrowCause(CZipException::aborted);
     }
-    file.Commit(mode, header.modificationTime);
-  } catch (const SafeOutputError& error) {
-    ThrowOutputError(error, header.name);
   }
+  if (total != m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+  return true;
+}
+
+int CZipEntryReader::KeyBits() const {
+  switch (m_header.encryption) {
+    case ZIP_EM_AES_128: return 128;
+    case ZIP_EM_AES_192: return 192;
+    case ZIP_EM_AES_256: return 256;
+    default: return 0;
+  }
+}
+
+bool CZipEntryReader::Authenticates() const {
+  zip_file_t* raw = zip_fopen_index(m_archive, m_index, ZIP_FL_ENCRYPTED);
+  if (!raw) {
+    zip_error_clear(m_archive);
+    return false;
+  }
+  const bool authentic = WinZipAesAuthenticates(
+      m_password, KeyBits(), m_header.compressedSize,
+      [raw](std::uint8_t* buffer, std::size_t size) -> std::size_t {
+        const zip_int64_t got = zip_fread(raw, buffer, size);
+        return got > 0 ? static_cast<std::size_t>(got) : 0;
+      });
+  zip_fclose(raw);
+  return authentic;
 }

@@ -30,6 +30,7 @@ class CZipException : public std::exception {
     aesAuthFailed = 224,
     unsupportedMethod = 230,
     entrySkipped = 231,  // an entry passed over for the destination's safety; the run goes on
+    dataError = 232,     // the entry's data cannot be decompressed
     fileError = 300,  // a file error of the platform; the description names the file
   };
 

@@ -152,8 +152,10 @@ else: data[start + )" + std::to_string(c.offset) + R"(] ^= 0x55
 open(path, 'wb').write(data)
 )");
     for (const char* verb : {"?UnpackToFolder?", "?Test?"}) {
+      // Data that fail under a password are first taken for a wrong
+      // password; the same password failing again is damage.
       ScriptedFrontEnd ui;
-      ui.passwordAnswers.push_back(std::string("Secret"));
+      ui.passwordAnswers = {std::string("Secret"), std::string("Secret")};
       RunVerb(ui, verb, archive);
       EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{c.text}) << c.command << " " << verb;
     }

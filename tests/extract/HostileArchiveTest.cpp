@@ -10,6 +10,7 @@
 
 #include "ExtractTestSupport.h"
 #include "ZipArchive.h"
+#include "ZipEntryOutput.h"
 
 using namespace extract_test;
 using testing_support::IsolatedSettings;
@@ -194,7 +195,8 @@ TEST_F(HostileArchiveTest, CancelDuringAnEntryLeavesNoPartialFileAndKeepsTheEarl
     archive.SetCallback(&callback);
     archive.Open(Archive(), CZipArchive::zipOpenReadOnly);
     try {
-      archive.ExtractFile(0, Destination());
+      CZipEntryOutput output(Destination(), {}, false);
+      output.Extract(archive, 0);
       ADD_FAILURE() << "the extraction was not stopped";
     } catch (const CZipException& error) {
       EXPECT_EQ(error.m_iCause, CZipException::aborted);

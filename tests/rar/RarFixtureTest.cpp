@@ -84,7 +84,9 @@ TEST(RarFixtures, LinkPointingOutsideIsNotCreatedAndIsReported) {
   ScriptedFrontEnd ui;
   RunRarVerb(ui, "?UnpackTo?", RarFixturesDir() + "/rar3-symlink-unix.rar", out.str());
   EXPECT_EQ(Snapshot(out.str()), FixtureNamed("rar3-symlink-unix.rar").expected);
-  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"\nCannot create " + out.str() + "/random_link"});
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{
+                                "Passed over the link random_link: its target ../random123 leads "
+                                "outside the destination folder."});
   EXPECT_FALSE(fs::exists(out.path().parent_path() / "random123"));
 }
 

@@ -121,7 +121,7 @@ TEST(RarHostile, DamageIsReportedWithTheTableTexts) {
   const Case cases[] = {
       {10, {"\nThe archive header is corrupt"}, true},               // main header
       {40, {"\ntest.txt - the file header is corrupt"}, false},      // first file header
-      {70, {"\ntest.txt             - CRC failed"}, true},            // its stored data
+      {70, {"\ntest.txt             - CRC failed"}, false},           // its stored data
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -204,9 +204,11 @@ TEST(RarHostile, NamesAndLinksThatLeaveTheDestinationArePassedOver) {
       StoredEntry("ok.txt", "fine", 3, 0100644));
   WriteFile(dir / "h.rar", archive);
   const EngineRun run = RunEngine(dir / "h.rar", dir / "out", false);
-  EXPECT_EQ(run.errors, (std::vector<std::string>{"\nERROR: Invalid file name ..\\evil.txt",
-                                                  "\nERROR: Invalid file name /abs.txt",
-                                                  "\nCannot create " + dir / "out/up"}));
+  EXPECT_EQ(run.errors,
+            (std::vector<std::string>{
+                "Passed over ..\\evil.txt: its path leads outside the destination folder.",
+                "Passed over /abs.txt: its path leads outside the destination folder.",
+                "Passed over the link up: its target ../outside leads outside the destination folder."}));
   EXPECT_EQ(ReadFile(dir / "out/ok.txt"), "fine");
   EXPECT_EQ(fs::read_symlink(dir / "out/in/link"), "../ok.txt");
   EXPECT_FALSE(fs::exists(dir / "evil.txt"));
@@ -223,7 +225,8 @@ TEST(RarHostile, ExistingLinksOnTheWayAreNeverFollowed) {
   WriteFile(dir / "h.rar", Archive(StoredEntry("sub\\f.txt", "x", 3, 0100644) +
                                    StoredEntry("file.txt", "new", 3, 0100644)));
   const EngineRun run = RunEngine(dir / "h.rar", dir / "out", false);
-  EXPECT_EQ(run.errors, std::vector<std::string>{"\nCannot create " + dir / "out/sub/f.txt"});
+  EXPECT_EQ(run.errors, std::vector<std::string>{
+                            "Passed over sub\\f.txt: a file or a symbolic link stands in its path."});
   EXPECT_TRUE(fs::is_empty(dir / "elsewhere") == false);
   EXPECT_FALSE(fs::exists(dir / "elsewhere/f.txt"));
   // Overwriting replaces the link itself; its target stays as it was.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "RarNames.h"
-#include "RarOutput.h"
 #include "RarVolumeNames.h"
 
 namespace {
@@ -93,51 +92,6 @@ TEST(RarEntryNames, TruncatedEncodedFormsEndTheName) {
     std::vector<std::uint8_t> field = {'x', 'x', 0, 0, 0xA0, 0x35, 0xD8, 0x00, 0xDC};
     field.resize(cut);
     EXPECT_NO_THROW(Decode(field, rar::kHostWindows, true));
-  }
-}
-
-TEST(RarOutputPaths, SplitsNamesAndRefusesEscapes) {
-  struct Case {
-    std::string name;
-    bool ok;
-    std::vector<std::string> parts;
-  };
-  const Case cases[] = {
-      {"a\\b\\c.txt", true, {"a", "b", "c.txt"}},
-      {"a/b", true, {"a", "b"}},
-      {"./a//b", true, {"a", "b"}},
-      {"a\\..\\b", false, {}},
-      {"..", false, {}},
-      {"/etc/passwd", false, {}},
-      {"\\x", false, {}},
-      {"", false, {}},
-      {".", false, {}},
-      {std::string("..\0x\\y", 5), false, {}},
-  };
-  for (const Case& c : cases) {
-    rar::NameParts parts;
-    EXPECT_EQ(rar::SplitEntryName(c.name, &parts), c.ok) << c.name;
-    if (c.ok) {
-      EXPECT_EQ(parts, c.parts) << c.name;
-    }
-  }
-}
-
-TEST(RarOutputPaths, LinksMustStayInsideTheTree) {
-  struct Case {
-    std::vector<std::string> link;
-    std::string target;
-    bool inside;
-  };
-  const Case cases[] = {
-      {{"l"}, "data.txt", true},        {{"l"}, "../random123", false},
-      {{"d", "l"}, "../x", true},       {{"d", "l"}, "../../x", false},
-      {{"l"}, "/etc/passwd", false},    {{"l"}, "a/../../x", false},
-      {{"d", "e", "l"}, "./../f/g", true}, {{"l"}, "", false},
-      {{"l"}, std::string("..\0x", 4), false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(rar::LinkStaysInside(c.link, c.target), c.inside) << c.target;
   }
 }
 

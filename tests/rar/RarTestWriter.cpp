@@ -40,10 +40,8 @@ constexpr std::uint16_t kEndNextVolume = 0x0001;
 constexpr std::uint16_t kEndVolumeNumber = 0x0008;
 constexpr std::uint16_t kSkipIfUnknown = 0x4000;
 
-constexpr std::uint8_t kHostUnix = 3;
 constexpr std::uint8_t kVersionAes = 29;
 constexpr std::uint8_t kMethodStored = 0x30;
-constexpr std::uint32_t kUnixRegularFile = 0100644;
 constexpr std::uint32_t kDosTime = (40u << 25) | (1u << 21) | (2u << 16) | (3u << 11) | (4u << 5) | 3u;
 
 constexpr std::size_t kFixedFileFields = 25;
@@ -198,18 +196,19 @@ class ArchiveWriter {
       if (!lastPart) flags |= kFileSplitAfter;
       if (continuesSolidStream) flags |= kFileSolid;
       if (entry.encrypted) flags |= kFileEncrypted | kFileSalt;
+      flags |= entry.extraFlags;
       const std::string name = NameField(entry.name, flags);
 
       std::string body;
       Put32(body, static_cast<std::uint32_t>(packed.size()));
       Put32(body, static_cast<std::uint32_t>(entry.data.size()));
-      body.push_back(static_cast<char>(kHostUnix));
+      body.push_back(static_cast<char>(entry.hostOs));
       Put32(body, lastPart ? wholeCrc : Crc32(packed.data(), packed.size()));
       Put32(body, kDosTime);
       body.push_back(static_cast<char>(kVersionAes));
       body.push_back(static_cast<char>(kMethodStored));
       Put16(body, static_cast<std::uint32_t>(name.size()));
-      Put32(body, kUnixRegularFile);
+      Put32(body, entry.attributes);
       body += name;
       if (entry.encrypted) body.append(salt.begin(), salt.end());
       AppendHeader(MakeRarBlock(kFileHead, flags, body));

@@ -16,6 +16,13 @@ struct RarTestEntry {
   std::string name;  // UTF-8; written as given (the RAR archiver uses '\' between folders)
   std::string data;
   bool encrypted = false;
+  // What the file header says of the entry beyond its name and data: the
+  // host system, its attributes (a Unix mode for Unix hosts: links have type
+  // 0120000 and their target as data) and flags such as 0x00E0 (a folder)
+  // or 0x0800 (an earlier version of a file).
+  std::uint8_t hostOs = 3;
+  std::uint32_t attributes = 0100644;
+  std::uint16_t extraFlags = 0;
 };
 
 // How an encrypted entry that spans volumes is encrypted.

@@ -1,7 +1,9 @@
-#include "FileErrorText.h"
+#include "output/FileErrorText.h"
 
 #include <cerrno>
 #include <cstring>
+
+namespace output {
 
 std::string FileErrorText(const std::string& path, int systemError) {
   switch (systemError) {
@@ -12,7 +14,11 @@ std::string FileErrorText(const std::string& path, int systemError) {
     case ENOSPC:
     case EDQUOT:
       return "Disk full while accessing " + path + ".";
+    case EISDIR:
+      return path + " is a folder, not a file.";
     default:
       return "An error occurred while accessing " + path + ": " + std::strerror(systemError) + ".";
   }
 }
+
+}  // namespace output

@@ -3,4 +3,8 @@
 
 #include <string>
 
+namespace output {
+
 std::string FileErrorText(const std::string& path, int systemError);
+
+}  // namespace output

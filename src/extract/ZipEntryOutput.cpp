@@ -1,0 +1,123 @@
+#include "ZipEntryOutput.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "ZipArchive.h"
+#include "ZipEntryReader.h"
+#include "output/EntryMode.h"
+#include "output/OutputError.h"
+#include "output/PassedOverText.h"
+#include "output/PendingFile.h"
+
+namespace {
+
+// A link's data is its target; anything longer than a path can be is damage.
+constexpr std::size_t kMaxLinkTarget = 4096;
+
+[[noreturn]] void ThrowCause(int cause) {
+  throw CZipException(cause, CZipException::DescriptionFor(cause));
+}
+
+[[noreturn]] void ThrowPassedOver(const std::string& text) {
+  throw CZipException(CZipException::entrySkipped, text);
+}
+
+// Maps a failure of the output library onto the layer's errors.
+[[noreturn]] void ThrowOutputError(const output::OutputError& error) {
+  switch (error.kind) {
+    case output::OutputError::passedOver:
+      ThrowPassedOver(error.what());
+    case output::OutputError::targetNotReplaced:
+      throw CZipException(CZipException::notRemoved,
+                          CZipException::DescriptionFor(CZipException::notRemoved) + " (" +
+                              std::strerror(error.systemError) + ").");
+    case output::OutputError::fileError:
+      break;
+  }
+  throw CZipException(CZipException::fileError, error.what());
+}
+
+bool IsSpecialFile(std::uint32_t unixMode) {
+  return S_ISCHR(unixMode) || S_ISBLK(unixMode) || S_ISFIFO(unixMode) || S_ISSOCK(unixMode);
+}
+
+timespec ModificationTime(const CZipFileHeader& header) {
+  return timespec{static_cast<time_t>(header.modificationTime), 0};
+}
+
+}  // namespace
+
+CZipEntryOutput::CZipEntryOutput(std::string destination, std::vector<std::string> protectedFiles,
+                                 bool destinationMadeForJob)
+    : m_destination(std::move(destination)),
+      m_protectedFiles(std::move(protectedFiles)),
+      m_destinationMadeForJob(destinationMadeForJob) {}
+
+output::OutputTree& CZipEntryOutput::Tree() {
+  if (!m_tree) {
+    m_tree.emplace(m_destination);
+    if (m_destinationMadeForJob) m_tree->AdoptDestination();
+    for (const std::string& path : m_protectedFiles) m_tree->Protect(path);
+  }
+  return *m_tree;
+}
+
+void CZipEntryOutput::RemoveCreatedEmptyFolders() {
+  if (m_tree) {
+    m_tree->RemoveCreatedEmptyFolders();
+  } else if (m_destinationMadeForJob && !m_destination.empty()) {
+    ::rmdir(m_destination.c_str());  // fails when it holds anything
+  }
+}
+
+void CZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index) {
+  const CZipFileHeader info = archive.GetFileInfo(index);
+  if (info.isDirectory) return;
+  output::NameParts parts;
+  const output::NameVerdict verdict = output::SplitEntryName(info.name, &parts);
+  if (verdict != output::NameVerdict::kInside) ThrowPassedOver(output::RefusedNameText(info.name, verdict));
+  if (IsSpecialFile(info.unixMode)) ThrowPassedOver(output::SpecialFileText(info.name));
+  // Opening the entry checks the password before anything is touched.
+  CZipEntryReader reader(archive, index);
+  try {
+    if (info.isSymlink) {
+      WriteLink(reader, parts);
+    } else {
+      WriteFile(reader, parts);
+    }
+  } catch (const output::OutputError& error) {
+    ThrowOutputError(error);
+  }
+}
+
+void CZipEntryOutput::WriteLink(CZipEntryReader& reader, const output::NameParts& parts) {
+  const CZipFileHeader& header = reader.Header();
+  std::string target;
+  const bool crcOk = reader.ReadAll([&](const char* data, std::size_t size) {
+    if (target.size() + size > kMaxLinkTarget) ThrowCause(CZipException::badZipFile);
+    target.append(data, size);
+  });
+  if (!crcOk) ThrowCause(CZipException::badCrc);
+  Tree().MakeLink(parts, header.name, target, ModificationTime(header));
+}
+
+void CZipEntryOutput::WriteFile(CZipEntryReader& reader, const output::NameParts& parts) {
+  const CZipFileHeader& header = reader.Header();
+  output::OutputTree& tree = Tree();
+  output::PendingFile file(tree.OpenTarget(parts, header.name));
+  const bool crcOk =
+      reader.ReadAll([&file](const char* data, std::size_t size) { file.Write(data, size); });
+  std::optional<std::uint32_t> stored;
+  if (header.unixMode != 0) stored = header.unixMode;
+  const mode_t mode = output::ExtractedFileMode(stored, header.readOnly, tree.Umask());
+  if (!crcOk) {
+    // The data of an unencrypted entry stay for a new file only: an earlier
+    // file is worth more. Data that fail under a password are garbage.
+    if (header.encryption == 0) file.CommitIfAbsent(mode, ModificationTime(header));
+    ThrowCause(CZipException::badCrc);
+  }
+  file.Commit(mode, ModificationTime(header));
+}

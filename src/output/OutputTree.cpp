@@ -1,0 +1,183 @@
+#include "output/OutputTree.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "output/EntryMode.h"
+#include "output/FileErrorText.h"
+#include "output/OutputError.h"
+#include "output/PassedOverText.h"
+#include "output/TemporaryName.h"
+
+namespace output {
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+[[noreturn]] void ThrowFileError(const std::string& path, int systemError) {
+  throw OutputError(OutputError::fileError, FileErrorText(path, systemError), systemError);
+}
+
+void SetLinkTime(int folderFd, const std::string& name, const timespec& mtime) {
+  const timespec times[2] = {{0, UTIME_OMIT}, mtime};
+  ::utimensat(folderFd, name.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+}  // namespace
+
+OutputTree::OutputTree(const std::string& destination)
+    : m_destination(destination), m_umask(ProcessUmask()) {
+  if (!destination.empty()) {
+    // Create the missing folders of the path, remembering which were made.
+    std::string path;
+    std::size_t at = 0;
+    while (at <= destination.size()) {
+      std::size_t slash = destination.find('/', at);
+      if (slash == std::string::npos) slash = destination.size();
+      path = destination.substr(0, slash);
+      at = slash + 1;
+      if (path.empty() || path == "." || path == "..") continue;
+      if (::mkdir(path.c_str(), 0777) == 0) {
+        m_createdAbove.push_back(path);
+      } else if (errno != EEXIST) {
+        ThrowFileError(path, errno);
+      }
+    }
+  }
+  const std::string opened = destination.empty() ? "." : destination;
+  m_root = UniqueFd(::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (m_root.Get() < 0) ThrowFileError(destination.empty() ? "the current folder" : destination, errno);
+}
+
+void OutputTree::AdoptDestination() {
+  if (!m_destination.empty() &&
+      std::find(m_createdAbove.begin(), m_createdAbove.end(), m_destination) == m_createdAbove.end()) {
+    m_createdAbove.push_back(m_destination);
+  }
+}
+
+void OutputTree::Protect(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) m_protected.emplace_back(info.st_dev, info.st_ino);
+}
+
+std::string OutputTree::DisplayPath(const NameParts& parts) const {
+  std::string path = m_destination;
+  for (const std::string& part : parts) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += part;
+  }
+  return path;
+}
+
+UniqueFd OutputTree::OpenFolder(const NameParts& parts, const std::string& entryName, bool create) {
+  UniqueFd current(::fcntl(m_root.Get(), F_DUPFD_CLOEXEC, 0));
+  if (current.Get() < 0) ThrowFileError(DisplayPath({}), errno);
+  NameParts walked;
+  for (const std::string& part : parts) {
+    walked.push_back(part);
+    int fd = ::openat(current.Get(), part.c_str(), kFolderFlags);
+    if (fd < 0 && errno == ENOENT && create) {
+      if (::mkdirat(current.Get(), part.c_str(), 0777) == 0) {
+        m_createdBelow.push_back(walked);
+      } else if (errno != EEXIST) {
+        ThrowFileError(DisplayPath(walked), errno);
+      }
+      fd = ::openat(current.Get(), part.c_str(), kFolderFlags);
+    }
+    if (fd < 0) {
+      if (errno == ELOOP || errno == ENOTDIR) {
+        throw OutputError(OutputError::passedOver, PathBlockedText(entryName), errno);
+      }
+      ThrowFileError(DisplayPath(walked), errno);
+    }
+    current = UniqueFd(fd);
+  }
+  return current;
+}
+
+bool OutputTree::IsProtected(int folderFd, const std::string& name) const {
+  if (m_protected.empty()) return false;
+  struct stat info {};
+  if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return std::find(m_protected.begin(), m_protected.end(), std::make_pair(info.st_dev, info.st_ino)) !=
+         m_protected.end();
+}
+
+OutputTree::Target OutputTree::OpenTarget(const NameParts& parts, const std::string& entryName) {
+  Target target;
+  target.folder = OpenFolder(NameParts(parts.begin(), parts.end() - 1), entryName, true);
+  target.name = parts.back();
+  target.displayPath = DisplayPath(parts);
+  if (IsProtected(target.folder.Get(), target.name)) {
+    throw OutputError(OutputError::passedOver, ProtectedTargetText(entryName));
+  }
+  return target;
+}
+
+void OutputTree::MakeFolder(const NameParts& parts, const std::string& entryName) {
+  OpenFolder(parts, entryName, true);
+}
+
+void OutputTree::FinishFolder(const NameParts& parts, mode_t mode, const timespec& mtime) {
+  try {
+    const UniqueFd folder = OpenFolder(parts, "", false);
+    ::fchmod(folder.Get(), mode);
+    const timespec times[2] = {{0, UTIME_OMIT}, mtime};
+    ::futimens(folder.Get(), times);
+  } catch (const OutputError&) {
+    // Gone or replaced since it was made: nothing to finish.
+  }
+}
+
+void OutputTree::MakeLink(const NameParts& parts, const std::string& entryName,
+                          const std::string& target, const timespec& mtime) {
+  if (!LinkTargetStaysInside(parts, target)) {
+    throw OutputError(OutputError::passedOver, LinkLeadsOutsideText(entryName, target));
+  }
+  Target place = OpenTarget(parts, entryName);
+  const int folder = place.folder.Get();
+  // Straight to the name when nothing is there, so that no temporary name
+  // is ever seen; through a temporary name and a rename otherwise.
+  if (::symlinkat(target.c_str(), folder, place.name.c_str()) == 0) {
+    SetLinkTime(folder, place.name, mtime);
+    return;
+  }
+  if (errno != EEXIST) ThrowFileError(place.displayPath, errno);
+  std::string temporary;
+  for (int attempt = 0;; ++attempt) {
+    temporary = TemporaryName();
+    if (::symlinkat(target.c_str(), folder, temporary.c_str()) == 0) break;
+    if (errno != EEXIST || attempt + 1 == kTemporaryNameAttempts) {
+      ThrowFileError(place.displayPath, errno);
+    }
+  }
+  SetLinkTime(folder, temporary, mtime);
+  if (::renameat(folder, temporary.c_str(), folder, place.name.c_str()) != 0) {
+    const int error = errno;
+    ::unlinkat(folder, temporary.c_str(), 0);
+    if (error == EISDIR || error == ENOTEMPTY || error == EEXIST) {
+      throw OutputError(OutputError::targetNotReplaced, place.displayPath, error);
+    }
+    ThrowFileError(place.displayPath, error);
+  }
+}
+
+void OutputTree::RemoveCreatedEmptyFolders() {
+  for (auto it = m_createdBelow.rbegin(); it != m_createdBelow.rend(); ++it) {
+    try {
+      const UniqueFd parent = OpenFolder(NameParts(it->begin(), it->end() - 1), "", false);
+      ::unlinkat(parent.Get(), it->back().c_str(), AT_REMOVEDIR);  // fails when not empty
+    } catch (const OutputError&) {
+    }
+  }
+  m_createdBelow.clear();
+  for (auto it = m_createdAbove.rbegin(); it != m_createdAbove.rend(); ++it) ::rmdir(it->c_str());
+  m_createdAbove.clear();
+}
+
+}  // namespace output

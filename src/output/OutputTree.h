@@ -1,0 +1,77 @@
+// The extraction folder as the jobs write into it. Folders below it are
+// walked one part at a time from the folder's own descriptor, and an
+// existing symbolic link on the way is never followed. The folders the run
+// creates are remembered, so that a run that is cancelled or stops for a
+// password can take away those it left empty. Files named as protected
+// (the archive being read and its volumes) are never replaced.
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "output/EntryName.h"
+#include "output/UniqueFd.h"
+
+namespace output {
+
+class OutputTree {
+ public:
+  // Opens the destination ("" is the current folder), creating it and its
+  // missing parents; the destination itself is taken as the user named it,
+  // links included. Throws OutputError.
+  explicit OutputTree(const std::string& destination);
+  OutputTree(const OutputTree&) = delete;
+  OutputTree& operator=(const OutputTree&) = delete;
+
+  // The destination was made for this job by its caller: it counts as
+  // created by the run.
+  void AdoptDestination();
+  // An entry whose target is this file (by identity) is passed over.
+  // A missing path is ignored.
+  void Protect(const std::string& path);
+
+  // The path shown in messages for parts below the destination.
+  std::string DisplayPath(const NameParts& parts) const;
+  mode_t Umask() const { return m_umask; }
+
+  // The folder that holds `parts`, its missing folders created, and the
+  // last part's name. Throws OutputError: passedOver (with `entryName` in
+  // the text) when a file or link stands on the way or the target is
+  // protected, fileError when a folder cannot be made.
+  struct Target {
+    UniqueFd folder;
+    std::string name;
+    std::string displayPath;
+  };
+  Target OpenTarget(const NameParts& parts, const std::string& entryName);
+
+  // Creates the folder `parts` and its parents (an existing folder is fine).
+  void MakeFolder(const NameParts& parts, const std::string& entryName);
+  // Gives a folder its mode and time once its contents are written; best
+  // effort, as the contents are what matters.
+  void FinishFolder(const NameParts& parts, mode_t mode, const timespec& mtime);
+  // Creates (or replaces) a symbolic link after checking its target against
+  // the link rule. Throws OutputError.
+  void MakeLink(const NameParts& parts, const std::string& entryName, const std::string& target,
+                const timespec& mtime);
+
+  // Removes every folder the run created that is empty now, deepest first.
+  void RemoveCreatedEmptyFolders();
+
+ private:
+  // Opens the folder `parts`, creating missing ones when `create` is set.
+  UniqueFd OpenFolder(const NameParts& parts, const std::string& entryName, bool create);
+  bool IsProtected(int folderFd, const std::string& name) const;
+
+  std::string m_destination;
+  UniqueFd m_root;
+  mode_t m_umask;
+  std::vector<NameParts> m_createdBelow;      // in creation order
+  std::vector<std::string> m_createdAbove;    // the destination and its parents, deepest last
+  std::vector<std::pair<dev_t, ino_t>> m_protected;
+};
+
+}  // namespace output

@@ -1,0 +1,53 @@
+// A file being extracted. It is written unnamed (O_TMPFILE, mode 0600) in
+// its target folder and linked into place only when complete, so that no
+// other user can read it while it is written and no partial file is ever
+// seen under any name, even after a kill. Where the file system has no
+// unnamed files it is written under a 0600 temporary name beside its
+// target, renamed into place when complete and removed otherwise.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <ctime>
+#include <string>
+
+#include "output/OutputTree.h"
+#include "output/UniqueFd.h"
+
+namespace output {
+
+class PendingFile {
+ public:
+  // Throws OutputError.
+  explicit PendingFile(OutputTree::Target target);
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  // Throws OutputError.
+  void Write(const void* data, std::size_t size);
+  // Gives the file its mode and modification time and puts it in place,
+  // replacing an earlier file at the target. Throws OutputError.
+  void Commit(mode_t mode, const timespec& mtime);
+  // As Commit when nothing is at the target yet; otherwise the data are
+  // dropped. Answers whether the file was kept.
+  bool CommitIfAbsent(mode_t mode, const timespec& mtime);
+  // Drops the data; an earlier file at the target stays as it was.
+  void Discard();
+
+  bool IsUnnamed() const { return m_temporaryName.empty(); }
+
+ private:
+  // Links the unnamed file as `name`; false with errno set on failure.
+  bool LinkAs(const std::string& name) const;
+  // Puts the file in place; `replace` allows an earlier file to go.
+  bool Place(bool replace);
+
+  OutputTree::Target m_target;
+  UniqueFd m_fd;
+  std::string m_temporaryName;  // empty for an unnamed file
+  bool m_finished = false;
+};
+
+}  // namespace output

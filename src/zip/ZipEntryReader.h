@@ -1,0 +1,41 @@
+// One entry's data, read, decrypted and decompressed in blocks of 64 KiB.
+// Opening checks the password before anything is read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ZipArchive.h"
+
+struct zip_file;
+
+class CZipEntryReader {
+ public:
+  // Throws CZipException: bad password, unsupported method, damage.
+  CZipEntryReader(const CZipArchive& archive, std::uint64_t index);
+  ~CZipEntryReader();
+  CZipEntryReader(const CZipEntryReader&) = delete;
+  CZipEntryReader& operator=(const CZipEntryReader&) = delete;
+
+  const CZipFileHeader& Header() const { return m_header; }
+
+  // Hands every block to `sink` and its size to the progress callback.
+  // Answers false when the data are complete but fail their CRC check;
+  // every other failure throws CZipException.
+  bool ReadAll(const std::function<void(const char*, std::size_t)>& sink);
+
+ private:
+  int KeyBits() const;
+  // Checks the WinZip AES authentication code over the entry's raw data.
+  bool Authenticates() const;
+
+  zip* m_archive;
+  std::uint64_t m_index;
+  CZipFileHeader m_header;
+  const std::string& m_archivePath;
+  const std::string& m_password;
+  CZipActionCallback* m_callback;
+  zip_file* m_file = nullptr;
+};
