@@ -1,10 +1,16 @@
 #include "ZipExtractThread.h"
 
+#include <cerrno>
 #include <memory>
+#include <optional>
 
+#include "PathHelpers.h"
 #include "PelorixDlg.h"
 #include "ZipArchive.h"
+#include "ZipEntryLayout.h"
 #include "ZipEntryOutput.h"
+#include "output/FileErrorText.h"
+#include "output/FreeSpace.h"
 
 namespace {
 
@@ -52,12 +58,29 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
 
   try {
     archive.SetNameCodePage(dialog->m_nameCodePage);
+    // libzip has no word of its own for a folder.
+    if (IsFolder(archivePath)) {
+      throw CZipException(CZipException::fileError, output::FileErrorText(archivePath, EISDIR));
+    }
     archive.Open(archivePath, CZipArchive::zipOpenReadOnly);
+    // Entries sharing their data unpack a few kilobytes into gigabytes.
+    if (!ZipEntriesLieApart(archivePath)) {
+      throw CZipException(CZipException::badZipFile,
+                          CZipException::DescriptionFor(CZipException::badZipFile));
+    }
     const std::uint64_t count = archive.GetCount();
     for (std::uint64_t index = 0; index < count; ++index) {
       if (dialog->m_cancelRequested) return 0;  // the dialog is already closing
       const CZipFileHeader header = archive.GetFileInfo(index);
       if (!header.isDirectory) dialog->m_totalBytes += static_cast<std::int64_t>(header.uncompressedSize);
+    }
+    if (dialog->m_testOnly != 1) {
+      const std::uint64_t needed = static_cast<std::uint64_t>(dialog->m_totalBytes.load());
+      const std::optional<std::uint64_t> available = output::FreeSpaceAt(dialog->m_destination);
+      if (available && needed > *available) {
+        throw CZipException(CZipException::fileError,
+                            output::NotEnoughSpaceText(dialog->m_destination, needed, *available));
+      }
     }
 
     if (dialog->m_passwordGiven == 1) {

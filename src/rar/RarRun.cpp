@@ -399,13 +399,11 @@ class ExtractionRun {
 
   // Encrypted data that fail their check are taken for a wrong password,
   // unless the same password failed the same entry in the run before: then
-  // the data are damaged, and asking again would loop for ever.
+  // the data are damaged (reported as such by the caller), and asking again
+  // would loop for ever.
   void EncryptedDataFailed(const FileHeader& header) {
     const std::string entry = m_firstVolume + '\n' + header.name;
-    if (m_ctx.m_dlg && m_ctx.m_dlg->m_dataCheckMemo.Matches(entry, m_password)) {
-      ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
-      return;
-    }
+    if (m_ctx.m_dlg && m_ctx.m_dlg->m_dataCheckMemo.Matches(entry, m_password)) return;
     m_findings->failedEncryptedEntry = entry;
     ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
     m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off

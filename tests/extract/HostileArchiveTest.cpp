@@ -213,3 +213,74 @@ TEST_F(HostileArchiveTest, CancelDuringAnEntryLeavesNoPartialFileAndKeepsTheEarl
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostileArchiveTest, AnEntryNamedLikeTheArchiveNeverReplacesIt) {
+  // What a zip job that packed its own earlier copy makes.
+  MakeArchive("entry('hostile.zip', b'an older copy')\nentry('after.txt', b'after')");
+  const std::string before = ReadFile(Archive());
+  ScriptedFrontEnd ui;
+  auto run = RunVerb(ui, "?UnpackHere?", Archive());
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{
+                              "Passed over hostile.zip: it would replace the archive being read."});
+  EXPECT_EQ(ReadFile(Archive()), before);
+  EXPECT_EQ(ReadFile(outside / "after.txt"), "after");
+}
+
+TEST_F(HostileArchiveTest, AFolderNamedLikeAnArchiveIsCalledAFolder) {
+  fs::create_directory(outside / "folder.zip");
+  ScriptedFrontEnd ui;
+  RunVerb(ui, "?Test?", outside / "folder.zip");
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{outside / "folder.zip" + " is a folder, not a file."});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostileArchiveTest, EntriesSharingTheirDataAreADamagedArchive) {
+  // Two central directory entries point at the same local header and data.
+  MakeArchive("entry('a.bin', bytes(200000))");
+  RunPython("path = " + PyString(Archive()) + R"(
+data = bytearray(open(path, 'rb').read())
+end = data.rfind(b'PK\x05\x06')
+count, size, start = struct.unpack('<HII', data[end + 10:end + 20])
+first = bytes(data[start:start + size])
+second = first.replace(b'a.bin', b'b.bin')
+tail = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, 2, 2, 2 * size, start, 0)
+open(path, 'wb').write(bytes(data[:start]) + first + second + tail)
+)");
+  ScriptedFrontEnd ui;
+  ui.classicFolderAnswers.push_back(Destination());
+  RunVerb(ui, "?UnpackTo?", Archive());
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"Damaged or not a zip file."});
+  EXPECT_TRUE(fs::is_empty(Destination()));
+}
+
+TEST_F(HostileArchiveTest, DeclaredSizesBeyondTheFreeSpaceWriteNothing) {
+  // One entry that says it unpacks to 2^60 bytes (a ZIP64 size).
+  RunPython("path = " + PyString(Archive()) + R"(
+import zlib
+name = b'huge.bin'
+crc = zlib.crc32(b'x')
+local = struct.pack('<IHHHHHIIIHH', 0x04034b50, 45, 0, 0, 0, 0, crc, 1, 1, len(name), 0) + name + b'x'
+extra = struct.pack('<HHQ', 1, 8, 1 << 60)
+central = struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 0x031e, 45, 0, 0, 0, 0, crc, 1, 0xFFFFFFFF,
+                      len(name), len(extra), 0, 0, 0, 0o100644 << 16, 0) + name + extra
+tail = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, 1, 1, len(central), len(local), 0)
+open(path, 'wb').write(local + central + tail)
+)");
+  ScriptedFrontEnd ui;
+  ui.classicFolderAnswers.push_back(Destination());
+  RunVerb(ui, "?UnpackTo?", Archive());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text.rfind("Not enough free space in " + Destination() + ": the archive's files need " +
+                                       std::to_string(1ull << 60) + " bytes, ",
+                                   0),
+            0u)
+      << ui.boxes[0].text;
+  EXPECT_TRUE(fs::is_empty(Destination()));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The password prompt loop around encrypted archives.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 
@@ -30,7 +31,7 @@ class PasswordPromptTest : public ::testing::Test {
     return archive;
   }
   void WriteFileAt(const std::string& name, const std::string& content) {
-    fs::create_directories(work / "in");
+    fs::create_directories(fs::path(work / ("in/" + name)).parent_path());
     testing_support::WriteFile(work / ("in/" + name), content);
   }
   void SaveThePassword(const std::string& password) {
@@ -121,6 +122,87 @@ z.close()
   EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{
                               "Passed over ../evil.txt: its path leads outside the destination folder."});
   EXPECT_EQ(ReadFile(work / "mixed/secret.txt"), "hidden\n");
+}
+
+// A wrong password that passes the one-byte check of the entry's traditional
+// encryption header (about one in 128 does), found by asking libzip.
+std::string WrongPasswordPassingTheCheck(const std::string& archive, const std::string& entry) {
+  int error = 0;
+  zip_t* opened = zip_open(archive.c_str(), ZIP_RDONLY, &error);
+  if (!opened) return "";
+  std::string found;
+  for (int i = 0; i < 100000 && found.empty(); ++i) {
+    const std::string candidate = "wrong" + std::to_string(i);
+    if (zip_file_t* file = zip_fopen_encrypted(opened, entry.c_str(), 0, candidate.c_str())) {
+      zip_fclose(file);
+      found = candidate;
+    }
+  }
+  zip_discard(opened);
+  return found;
+}
+
+TEST_F(PasswordPromptTest, AWrongPasswordThatPassesTheCheckByteLeadsToThePrompt) {
+  const std::string archive = MakeArchive("Secret");
+  const std::string wrong = WrongPasswordPassingTheCheck(archive, "secret.txt");
+  ASSERT_FALSE(wrong.empty());
+  for (const char* verb : {"?UnpackToFolder?", "?Test?"}) {
+    ScriptedFrontEnd ui;
+    ui.passwordAnswers = {wrong, std::string("Secret")};
+    auto run = RunVerb(ui, verb, archive);
+    EXPECT_EQ(ui.promptMessages, (std::vector<std::string>{kEnter, kIncorrect})) << verb;
+    EXPECT_EQ(run.status, CPelorixDlg::kReportedOk) << verb;
+  }
+  EXPECT_EQ(ReadFile(work / "locked/secret.txt"), "hidden\n");
+}
+
+TEST_F(PasswordPromptTest, ASavedPasswordThatPassesTheCheckByteDoesNotLockTheUserOut) {
+  const std::string archive = MakeArchive("Secret");
+  const std::string wrong = WrongPasswordPassingTheCheck(archive, "secret.txt");
+  ASSERT_FALSE(wrong.empty());
+  SaveThePassword(wrong);
+  ScriptedFrontEnd ui;
+  ui.passwordAnswers = {std::string("Secret")};
+  RunVerb(ui, "?UnpackToFolder?", archive);
+  EXPECT_EQ(ui.promptMessages, std::vector<std::string>{kEnter});
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(ReadFile(work / "locked/secret.txt"), "hidden\n");
+}
+
+TEST_F(PasswordPromptTest, DamageUnderTheRightPasswordIsReportedOnTheSecondTry) {
+  const std::string archive = MakeArchive("Secret");
+  FlipDataByte(archive, "secret.txt", 14);  // past the 12-byte encryption header
+  ScriptedFrontEnd ui;
+  ui.passwordAnswers = {std::string("Secret"), std::string("Secret"), std::string("Secret")};
+  auto run = RunVerb(ui, "?UnpackToFolder?", archive);
+  EXPECT_EQ(ui.promptMessages, (std::vector<std::string>{kEnter, kIncorrect}));
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_TRUE(ui.boxes[0].text == "Crc is mismatched." ||
+              ui.boxes[0].text == "Zlib library error (data error).")
+      << ui.boxes[0].text;
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+  // Nothing is kept of data that failed under a password.
+  EXPECT_EQ(Snapshot(work / "locked").count("secret.txt"), 0u);
+  EXPECT_EQ(ReadFile(work / "locked/plain.txt"), "open\n");
+}
+
+TEST_F(PasswordPromptTest, EscapeAtThePromptLeavesNoFolderTheRunCreated) {
+  // Only encrypted entries, in a folder: nothing is written before the prompt.
+  WriteFileAt("deep/secret.txt", "hidden\n");
+  const std::string archive = work / "secret.zip";
+  MustRun("cd " + ShellQuote(work / "in") + " && zip -q -r -P Secret " + ShellQuote(archive) + " deep");
+  using Answers = std::deque<std::optional<std::string>>;
+  for (const Answers& answers : {Answers{}, Answers{std::string("wrong")}}) {
+    ScriptedFrontEnd ui;
+    ui.passwordAnswers = answers;
+    RunVerb(ui, "?UnpackToFolder?", archive);
+    EXPECT_FALSE(fs::exists(work / "secret")) << answers.size();
+  }
+  // A folder that was there before stays.
+  fs::create_directory(work / "secret");
+  ScriptedFrontEnd ui;
+  RunVerb(ui, "?UnpackToFolder?", archive);
+  EXPECT_TRUE(fs::is_directory(work / "secret"));
 }
 
 TEST(PasswordDialogTest, AnswersAreWrittenIntoTheJobState) {

@@ -26,6 +26,7 @@ const char* const kCompleteFixtures[] = {
     "rar3-vols.part1.rar",
     "rar3-vols.part2.rar",
     "rar3-vols.part3.rar",
+    "rar3-versions.rar",  // earlier versions of a file are not extracted
     "test_read_format_rar.rar",
     "test_read_format_rar_compress_best.rar",
     "test_read_format_rar_compress_normal.rar",

@@ -397,3 +397,97 @@ TEST(RarHostile, AFailedWriteIsReportedAndLeavesNoPartialFile) {
 }
 
 }  // namespace
+
+namespace {
+
+RarTestOptions SmallVolumes() {
+  RarTestOptions options;
+  options.volumeSize = 1200;
+  return options;
+}
+
+RarTestOptions WithPassword(const std::string& password) {
+  RarTestOptions options;
+  options.password = password;
+  return options;
+}
+
+TEST(RarHostile, ADecodingFailureLeavesNoFileAndSaysSo) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  TempDir dir;
+  const EngineRun run =
+      RunEngine(RarFixturesDir() + "/test_read_format_rar3_lowdist_reset.rar", dir / "out", false);
+  EXPECT_EQ(run.code, RAR_CRC);
+  ASSERT_EQ(run.errors.size(), 1u);
+  EXPECT_NE(run.errors[0].find("lowdist-reset.bin"), std::string::npos) << run.errors[0];
+  // Whatever is written is right; here that is nothing.
+  const Tree written = Snapshot(dir / "out");
+  const Tree& expected = FixtureNamed("test_read_format_rar3_lowdist_reset.rar").expected;
+  for (const auto& [path, item] : written) {
+    EXPECT_EQ(expected.count(path) ? expected.at(path) : Item{}, item) << path;
+  }
+  EXPECT_FALSE(HasTemporaryFiles(dir.str()));
+}
+
+TEST(RarHostile, AVolumeOfTheSetIsNeverReplacedByAnEntry) {
+  TempDir dir;
+  std::string big(3000, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + 3);
+  const auto volumes = WriteRarTestArchive(dir / "set.part1.rar",
+                                           {{"set.part2.rar", "not a volume"}, {"big.bin", big}},
+                                           SmallVolumes());
+  ASSERT_GE(volumes.size(), 3u);
+  const std::string part2 = ReadFile(volumes[1]);
+  ScriptedFrontEnd ui;
+  RunRarVerb(ui, "?UnpackHere?", volumes[0]);
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{
+                              "Passed over set.part2.rar: it would replace the archive being read."});
+  EXPECT_EQ(ReadFile(volumes[1]), part2);
+  EXPECT_EQ(ReadFile(dir / "big.bin"), big);
+}
+
+TEST(RarHostile, TheFirstVolumeSearchTakesNamesInSortedOrder) {
+  TempDir dir;
+  const auto volumes = WriteRarTestArchive(dir / "set.part1.rar", {{"big.bin", std::string(5000, 'b')}},
+                                           SmallVolumes());
+  ASSERT_GE(volumes.size(), 4u);
+  fs::remove(volumes[0]);
+  testing_support::EnsureApplication();
+  ScriptedFrontEnd ui;
+  CPelorixDlg dialog(ui, JobServices{});
+  CRarContext context(&dialog);
+  // Whatever order the folder lists them in, the first by name is taken.
+  EXPECT_EQ(FindFirstVolume(context, volumes.back()), volumes[1]);
+}
+
+TEST(RarHostile, DamageUnderTheRightPasswordIsReportedOnTheSecondTry) {
+  TempDir dir;
+  WriteRarTestArchive(dir / "locked.rar", {{"secret.txt", std::string(100, 's'), true}},
+                      WithPassword("pw"));
+  std::string damaged = ReadFile(dir / "locked.rar");
+  damaged[damaged.size() - 7 - 5] ^= 0x01;  // inside the last block of the entry's data
+  WriteFile(dir / "locked.rar", damaged);
+  ScriptedFrontEnd ui;
+  ui.passwordAnswers = {std::string("pw"), std::string("pw"), std::string("pw")};
+  RunRarVerb(ui, "?UnpackTo?", dir / "locked.rar", dir / "out");
+  EXPECT_EQ(ui.promptMessages.size(), 2u);
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"\nsecret.txt           - CRC failed"});
+  EXPECT_FALSE(fs::exists(dir / "out/secret.txt"));
+}
+
+TEST(RarHostile, AStopForThePasswordRemovesOnlyTheFoldersTheRunMade) {
+  TempDir dir;
+  RarTestEntry folder{"made", "", false};
+  folder.attributes = 040755;
+  folder.extraFlags = 0x00E0;
+  WriteRarTestArchive(dir / "locked.rar", {folder, {"made\\secret.txt", "s", true}},
+                      WithPassword("pw"));
+  fs::create_directories(dir / "out/existing");
+  ScriptedFrontEnd ui;  // the prompt is cancelled
+  RunRarVerb(ui, "?UnpackTo?", dir / "locked.rar", dir / "out");
+  EXPECT_EQ(ui.promptMessages.size(), 1u);
+  EXPECT_TRUE(fs::exists(dir / "out/existing"));
+  EXPECT_FALSE(fs::exists(dir / "out/made"));
+}
+
+}  // namespace

@@ -32,11 +32,15 @@ InterruptSignal::InterruptSignal() {
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  m_installed = ::sigaction(SIGINT, &action, &m_previous) == 0;
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    m_installed[i] = ::sigaction(kSignals[i], &action, &m_previous[i]) == 0;
+  }
 }
 
 InterruptSignal::~InterruptSignal() {
-  if (m_installed) ::sigaction(SIGINT, &m_previous, nullptr);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    if (m_installed[i]) ::sigaction(kSignals[i], &m_previous[i], nullptr);
+  }
   g_writeFd = -1;
   if (m_read >= 0) ::close(m_read);
   if (m_write >= 0) ::close(m_write);

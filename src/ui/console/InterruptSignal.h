@@ -1,8 +1,11 @@
-// Turns Ctrl-C (SIGINT) into a readable byte on a pipe, so that the event
-// loop, or a prompt that waits for input, can treat it as a cancel request.
+// Turns Ctrl-C (SIGINT), and SIGTERM and SIGHUP alike, into a readable byte
+// on a pipe, so that the event loop, or a prompt that waits for input, can
+// treat it as a cancel request: a job stopped by any of them cleans up as
+// after Escape.
 #pragma once
 
 #include <csignal>
+#include <iterator>
 
 class InterruptSignal {
  public:
@@ -19,6 +22,7 @@ class InterruptSignal {
  private:
   int m_read = -1;
   int m_write = -1;
-  struct sigaction m_previous {};
-  bool m_installed = false;
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  struct sigaction m_previous[std::size(kSignals)] {};
+  bool m_installed[std::size(kSignals)] {};
 };

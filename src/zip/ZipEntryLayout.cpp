@@ -1,0 +1,125 @@
+#include "ZipEntryLayout.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kLocalHeader = 0x04034b50;
+constexpr std::uint32_t kCentralHeader = 0x02014b50;
+constexpr std::uint32_t kEndRecord = 0x06054b50;
+constexpr std::uint32_t kZip64EndRecord = 0x06064b50;
+constexpr std::uint32_t kZip64Locator = 0x07064b50;
+constexpr std::size_t kMaxCommentAndRecord = 0xFFFF + 22;
+
+class File {
+ public:
+  explicit File(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat info {};
+    if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) m_size = static_cast<std::uint64_t>(info.st_size);
+  }
+  ~File() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  std::uint64_t Size() const { return m_size; }
+  bool Read(std::uint64_t at, std::size_t size, std::vector<std::uint8_t>* bytes) const {
+    bytes->resize(size);
+    if (m_fd < 0 || at > m_size || size > m_size - at) return false;
+    return ::pread(m_fd, bytes->data(), size, static_cast<off_t>(at)) == static_cast<ssize_t>(size);
+  }
+
+ private:
+  int m_fd;
+  std::uint64_t m_size = 0;
+};
+
+std::uint64_t Little(const std::uint8_t* data, int bytes) {
+  std::uint64_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | data[i];
+  return value;
+}
+
+struct Span {
+  std::uint64_t begin;
+  std::uint64_t end;
+};
+
+}  // namespace
+
+bool ZipEntriesLieApart(const std::string& archivePath) {
+  const File file(archivePath);
+  if (file.Size() < 22) return true;
+  // The end record: the last signature within the largest comment's reach.
+  const std::uint64_t tailSize = std::min<std::uint64_t>(file.Size(), kMaxCommentAndRecord);
+  std::vector<std::uint8_t> tail;
+  if (!file.Read(file.Size() - tailSize, tailSize, &tail)) return true;
+  std::size_t at = tail.size() - 22 + 1;
+  do {
+    --at;
+  } while (at > 0 && Little(&tail[at], 4) != kEndRecord);
+  if (Little(&tail[at], 4) != kEndRecord) return true;
+  const std::uint64_t endRecord = file.Size() - tailSize + at;
+  std::uint64_t count = Little(&tail[at + 10], 2);
+  std::uint64_t directorySize = Little(&tail[at + 12], 4);
+  std::uint64_t directoryStart = Little(&tail[at + 16], 4);
+  std::vector<std::uint8_t> bytes;
+  if (endRecord >= 20 && file.Read(endRecord - 20, 20, &bytes) && Little(bytes.data(), 4) == kZip64Locator) {
+    const std::uint64_t zip64End = Little(&bytes[8], 8);
+    if (file.Read(zip64End, 56, &bytes) && Little(bytes.data(), 4) == kZip64EndRecord) {
+      count = Little(&bytes[32], 8);
+      directorySize = Little(&bytes[40], 8);
+      directoryStart = Little(&bytes[48], 8);
+    }
+  }
+  std::vector<std::uint8_t> directory;
+  if (directorySize > file.Size() || !file.Read(directoryStart, directorySize, &directory)) return true;
+
+  std::vector<Span> spans;
+  std::size_t pos = 0;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if (pos + 46 > directory.size() || Little(&directory[pos], 4) != kCentralHeader) return true;
+    std::uint64_t packed = Little(&directory[pos + 20], 4);
+    std::uint64_t unpacked = Little(&directory[pos + 24], 4);
+    const std::size_t nameLength = Little(&directory[pos + 28], 2);
+    const std::size_t extraLength = Little(&directory[pos + 30], 2);
+    const std::size_t commentLength = Little(&directory[pos + 32], 2);
+    std::uint64_t offset = Little(&directory[pos + 42], 4);
+    const std::size_t extraStart = pos + 46 + nameLength;
+    if (extraStart + extraLength > directory.size()) return true;
+    // The ZIP64 field holds, in this order, the values that do not fit.
+    for (std::size_t e = extraStart; e + 4 <= extraStart + extraLength;) {
+      const std::uint64_t id = Little(&directory[e], 2);
+      const std::size_t size = Little(&directory[e + 2], 2);
+      if (id == 1) {
+        std::size_t field = e + 4;
+        const std::size_t fieldEnd = std::min(e + 4 + size, extraStart + extraLength);
+        for (std::uint64_t* value : {&unpacked, &packed, &offset}) {
+          if (*value == 0xFFFFFFFF && field + 8 <= fieldEnd) {
+            *value = Little(&directory[field], 8);
+            field += 8;
+          }
+        }
+      }
+      e += 4 + size;
+    }
+    std::vector<std::uint8_t> local;
+    if (!file.Read(offset, 30, &local) || Little(local.data(), 4) != kLocalHeader) return true;
+    const std::uint64_t dataStart = offset + 30 + Little(&local[26], 2) + Little(&local[28], 2);
+    spans.push_back({offset, dataStart + packed});
+    pos = extraStart + extraLength + commentLength;
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const std::uint64_t next = i + 1 < spans.size() ? spans[i + 1].begin : directoryStart;
+    if (spans[i].end > next) return false;
+  }
+  return true;
+}
