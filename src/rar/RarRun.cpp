@@ -413,7 +413,7 @@ class ExtractionRun {
   // should not: the entry is damaged (in its header when the decoder was
   // reading that), and the run ends here. For an encrypted entry that is
   // what a wrong password looks like.
-  [[noreturn]] void DecoderLost(const FileHeader& header, bool atHeader, PendingFile* file) {
+  [[noreturn]] void DecoderLost(const FileHeader& header, bool atHeader, output::PendingFile* file) {
     if (file) file->Discard();
     if (header.Encrypted()) {
       ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
