@@ -79,8 +79,8 @@ class KillTest : public ::testing::TestWithParam<Format> {
     envp.push_back(nullptr);
     std::string program = PELORIX_BINARY;
     std::string verb = "?UnpackHere?";
-    std::string archive = Archive();
-    char* argv[] = {program.data(), verb.data(), archive.data(), nullptr};
+    std::string list = testing_support::WriteListFile(config, {Archive()});
+    char* argv[] = {program.data(), verb.data(), list.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -147,16 +147,21 @@ TEST_P(KillTest, OnlyCompleteFilesAreLeftWhateverTheMomentAndTheSignal) {
   for (const Moment& moment : moments) {
     const pid_t pid = Start();
     ASSERT_GT(pid, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (moment.filesBefore >= 0 && FilesSeen() < moment.filesBefore &&
-           std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    bool ended = false;
+    while (moment.filesBefore >= 0 && FilesSeen() < moment.filesBefore) {
+      ended = ::waitpid(pid, &status, WNOHANG) == pid;
+      if (ended) break;
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(moment.delayMs));
-    ::kill(pid, moment.signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    if (moment.signal != SIGKILL) {
+    if (!ended) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(moment.delayMs));
+      ::kill(pid, moment.signal);
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    }
+    // The moment must come while the job still runs, or the row proves nothing.
+    EXPECT_FALSE(ended) << moment.name << ": the program ended on its own before the moment";
+    if (moment.signal != SIGKILL && !ended) {
       // Taken as a cancel: the program ends by itself, not by the signal.
       EXPECT_TRUE(WIFEXITED(status)) << moment.name;
     }
