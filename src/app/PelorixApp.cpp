@@ -1,8 +1,13 @@
 #include "PelorixApp.h"
 
+#include <QSocketNotifier>
+
 #include <cstdlib>
+#include <memory>
 
 #include "FrontEndFactory.h"
+#include "InterruptSignal.h"
+#include "SecretMemory.h"
 
 namespace {
 // How long the process waits for a worker's clean-up after the window closed.
@@ -23,6 +28,8 @@ void CCustomCommandLineInfo::ParseCommandLine(int argc, char** argv) {
 }
 
 int CPelorixApp::Run(int argc, char** argv, JobServices services) {
+  // The run holds passwords (the saved one is read at every start).
+  MakeProcessNotDumpable();
   FrontEndSetup frontEnd = MakeFrontEnd(argc, argv);
   QCoreApplication::setOrganizationName("Pelorix");
   QCoreApplication::setApplicationName("Pelorix");
@@ -32,6 +39,14 @@ int CPelorixApp::Run(int argc, char** argv, JobServices services) {
 
   CPelorixDlg dialog(*frontEnd.ui, std::move(services));
   dialog.m_args = commandLine.m_args;
+  std::unique_ptr<QSocketNotifier> stopNotifier;
+  if (frontEnd.stopSignals && frontEnd.stopSignals->ReadFd() >= 0) {
+    stopNotifier = std::make_unique<QSocketNotifier>(frontEnd.stopSignals->ReadFd(), QSocketNotifier::Read);
+    QObject::connect(stopNotifier.get(), &QSocketNotifier::activated, [&frontEnd, &dialog] {
+      frontEnd.stopSignals->Drain();
+      dialog.OnCancel();
+    });
+  }
   const int status = dialog.DoModal();
 
   // A worker that is still cleaning up (a cancelled job removing its partial

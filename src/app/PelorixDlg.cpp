@@ -6,17 +6,17 @@
 #include <QThread>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "BriskRegistry.h"
+#include "ListFile.h"
 #include "PathHelpers.h"
 #include "SavedPasswordStore.h"
+#include "SecretMemory.h"
 
 namespace {
 
@@ -33,6 +33,8 @@ class JobEvent : public QEvent {
 
 constexpr const char* kProfileSection = "Pelorix";
 constexpr const char* kPlacementValue = "WP";
+// Passwords up to this length stay in buffers kept out of core dumps.
+constexpr std::size_t kSecretCapacity = 4096;
 
 }  // namespace
 
@@ -40,9 +42,14 @@ CPelorixDlg::CPelorixDlg(IFrontEnd& ui, JobServices services)
     : m_ui(ui), m_services(std::move(services)) {
   m_timer1.setInterval(50);
   connect(&m_timer1, &QTimer::timeout, this, &CPelorixDlg::OnTimer);
+  ReserveSecretText(m_password, kSecretCapacity);
+  ReserveSecretText(m_savedPassword, kSecretCapacity);
 }
 
-CPelorixDlg::~CPelorixDlg() = default;
+CPelorixDlg::~CPelorixDlg() {
+  WipeText(m_password);
+  WipeText(m_savedPassword);
+}
 
 int CPelorixDlg::DoModal() {
   m_ui.AttachDialog(*this);
@@ -131,16 +138,15 @@ bool CPelorixDlg::InterpretArgumentsSecondHalf() {
 
   if (!m_startedOnOneFile) {
     m_listFile = m_paths.front();
-    std::ifstream list(m_listFile, std::ios::binary);
-    if (!list) {
+    std::string line;
+    // Anything that is not a list file (a folder, an archive named there by
+    // mistake, a large or binary file) is refused and left where it is.
+    if (!ReadListFileLine(m_listFile, line)) {
       m_ui.MessageBox("Unable to open needed temporary file: " + m_listFile + "\r\n", BoxIcon::Error);
       EndQuietly();
       return false;
     }
     m_paths.clear();
-    std::string line;
-    std::getline(list, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::size_t start = 0;
     while (start <= line.size()) {
       const std::size_t star = line.find('*', start);
@@ -149,7 +155,6 @@ bool CPelorixDlg::InterpretArgumentsSecondHalf() {
       if (star == std::string::npos) break;
       start = star + 1;
     }
-    list.close();
     ::unlink(m_listFile.c_str());
   }
 
@@ -296,6 +301,9 @@ void CPelorixDlg::OnUseSavedPassword() {
 }
 
 void CPelorixDlg::OnAskPassword() {
+  // The job asks again only when the password it was given was rejected,
+  // and that one is of no more use.
+  if (m_passwordGiven) WipeText(m_password);
   m_dialogCancelled = 0;
   m_ui.RunPasswordPrompt(*this, m_passwordGiven ? "Password was incorrect\r\nPlease try again"
                                                 : "Enter password for protected files");
@@ -361,8 +369,10 @@ void CPelorixDlg::ReportEnd() {
     if (i > 0) joined += "\r\n";
     joined += m_errors[i];
   }
+  std::string notices;
+  for (const std::string& notice : m_notices) notices += (notices.empty() ? "" : "\r\n") + notice;
   if (!joined.empty()) {
-    m_ui.MessageBox(joined, BoxIcon::Error);
+    m_ui.MessageBox(notices.empty() ? joined : joined + "\r\n" + notices, BoxIcon::Error);
   } else {
     m_ui.SetProgressRange(0, 101);
     m_ui.SetProgressPos(101);
@@ -370,6 +380,7 @@ void CPelorixDlg::ReportEnd() {
     m_ui.SetProgressPos(100);
     if (m_taskbar) m_taskbar->SetProgressValue(100, 100);
     if (m_testOnly) m_ui.MessageBox("Test operation completed without errors", BoxIcon::Information);
+    if (!notices.empty()) m_ui.MessageBox(notices, BoxIcon::Information);
   }
   SaveSettings();
   EndDialog(joined.empty() ? kReportedOk : kReportedErrors);
@@ -396,22 +407,12 @@ void CPelorixDlg::EndDialog(int exitStatus) {
 
 // ---- Size count ---------------------------------------------------------
 
-namespace {
-
-std::int64_t FileLength(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  struct stat info {};
-  const std::int64_t length = (::fstat(fd, &info) == 0) ? info.st_size : 0;
-  ::close(fd);
-  return length;
-}
-
-}  // namespace
-
 void CPelorixDlg::CountSize(const std::string& item) {
+  // Sizes come from the file system's records alone: opening a selected
+  // named pipe would wait for a writer for ever.
   if (!IsFolder(item)) {
-    m_totalBytes += FileLength(item);
+    struct stat info {};
+    if (::stat(item.c_str(), &info) == 0 && S_ISREG(info.st_mode)) m_totalBytes += info.st_size;
     return;
   }
   DIR* folder = ::opendir(item.c_str());
@@ -430,7 +431,7 @@ void CPelorixDlg::CountSize(const std::string& item) {
     if (::lstat(full.c_str(), &info) != 0) continue;
     if (S_ISDIR(info.st_mode)) {
       CountSize(full);
-    } else {
+    } else if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) {
       m_totalBytes += info.st_size;
     }
   }

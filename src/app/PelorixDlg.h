@@ -89,6 +89,8 @@ class CPelorixDlg : public QObject {
 
   // ---- Job state ----------------------------------------------------------
   std::vector<std::string> m_errors;
+  // What a job that succeeded tells the user besides (renamed entries, ...).
+  std::vector<std::string> m_notices;
   std::vector<std::string> m_paths;
   std::vector<std::string> m_args;
   std::atomic<std::int64_t> m_totalBytes{0};

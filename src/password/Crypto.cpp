@@ -8,6 +8,8 @@
 
 #include <limits>
 
+#include "SecretMemory.h"
+
 namespace {
 
 constexpr std::size_t kBlockSize = ARCTWO_BLOCK_SIZE;
@@ -104,6 +106,7 @@ bool CCrypto::SetPassPhrase(const std::string& passPhrase) {
   md5_digest(&hash, sizeof digest, digest);
 
   auto key = std::make_unique<Key>();
+  KeepOutOfCoreDumps(key.get(), sizeof(Key));
   arctwo_set_key_ekb(&key->context, sizeof digest, digest, kEffectiveKeyBits);
   Wipe(digest, sizeof digest);
   Wipe(&hash, sizeof hash);

@@ -11,12 +11,17 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "Utf8Text.h"
+
 namespace {
 
 // The INI format keeps no number type of its own (a number written by one
 // run reads back as text in the next), so text and numbers carry a tag that
 // tells them apart; bytes keep their own type.
 const QString kTextTag = QStringLiteral("text:");
+// A text that is not UTF-8 (a folder name in another encoding) is kept as
+// its bytes, percent-encoded, so that it reads back unchanged.
+const QString kTextBytesTag = QStringLiteral("text-bytes:");
 const QString kNumberTag = QStringLiteral("int32:");
 
 constexpr mode_t kPrivateFolderMode = 0700;
@@ -85,9 +90,15 @@ long SettingsFile::ReadText(const QString& key, std::string& text) const {
   if (!value.isValid()) return kSettingsNotFound;
   if (value.typeId() != QMetaType::QString) return kSettingsWrongType;
   const QString stored = value.toString();
-  if (!stored.startsWith(kTextTag)) return kSettingsWrongType;
+  std::string content;
+  if (stored.startsWith(kTextTag)) {
+    content = stored.mid(kTextTag.size()).toStdString();
+  } else if (stored.startsWith(kTextBytesTag)) {
+    content = QByteArray::fromPercentEncoding(stored.mid(kTextBytesTag.size()).toLatin1()).toStdString();
+  } else {
+    return kSettingsWrongType;
+  }
   // A text ends at its first NUL, as a C string would.
-  const std::string content = stored.mid(kTextTag.size()).toStdString();
   text = content.substr(0, content.find('\0'));
   return kSettingsOk;
 }
@@ -118,7 +129,12 @@ long SettingsFile::ReadBytes(const QString& key, std::vector<std::uint8_t>& byte
 
 long SettingsFile::WriteText(const QString& key, const std::string& text) {
   if (!m_settings) return kSettingsFileError;
-  m_settings->setValue(key, kTextTag + QString::fromStdString(text));
+  if (IsValidUtf8(text)) {
+    m_settings->setValue(key, kTextTag + QString::fromStdString(text));
+  } else {
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    m_settings->setValue(key, kTextBytesTag + QString::fromLatin1(bytes.toPercentEncoding()));
+  }
   return StatusOf(*m_settings);
 }
 

@@ -24,6 +24,10 @@ struct ProgramNameOnly {
 
 }  // namespace
 
+FrontEndSetup::FrontEndSetup() = default;
+FrontEndSetup::~FrontEndSetup() = default;
+FrontEndSetup::FrontEndSetup(FrontEndSetup&&) noexcept = default;
+
 FrontEndSetup MakeFrontEnd(int& argc, char** argv) {
   FrontEndSetup setup;
   if (!WantsTerminalFrontEnd()) {
@@ -40,6 +44,7 @@ FrontEndSetup MakeFrontEnd(int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pelorix"));
     setup.application = std::move(application);
     setup.ui = std::make_unique<QtFrontEnd>();
+    setup.stopSignals = std::make_unique<InterruptSignal>();
     return setup;
   }
   static ProgramNameOnly coreArguments;

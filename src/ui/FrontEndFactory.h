@@ -9,10 +9,17 @@
 #include "FrontEnd.h"
 
 class ITaskbar;
+class InterruptSignal;
 
 struct FrontEndSetup {
+  FrontEndSetup();
+  ~FrontEndSetup();
+  FrontEndSetup(FrontEndSetup&&) noexcept;
   std::unique_ptr<QCoreApplication> application;
   std::unique_ptr<IFrontEnd> ui;
+  // Ctrl-C, SIGTERM and SIGHUP, for a front end that does not watch them
+  // itself (the terminal one does); they cancel like the close box.
+  std::unique_ptr<InterruptSignal> stopSignals;
 };
 
 FrontEndSetup MakeFrontEnd(int& argc, char** argv);

@@ -2,46 +2,18 @@
 
 #include <zip.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "MislabelledNames.h"
+#include "ArchiveOutputFile.h"
+#include "ArchiveWriteSource.h"
+#include "SecretMemory.h"
 
 namespace {
 
-// libzip writes nothing for an archive without entries (and removes the
-// file that was there), so an empty archive is written here: the end of
-// central directory record alone, through a temporary file.
-void WriteEmptyArchive(const std::string& path) {
-  static const unsigned char kEndOfCentralDirectory[22] = {'P', 'K', 5, 6};
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  bool ok = fd >= 0;
-  int error = ok ? 0 : errno;
-  if (ok) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ok = ::fchmod(fd, 0666 & ~mask) == 0 &&
-         ::write(fd, kEndOfCentralDirectory, sizeof kEndOfCentralDirectory) ==
-             static_cast<ssize_t>(sizeof kEndOfCentralDirectory);
-    if (!ok) error = errno;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-      if (!error) error = errno;
-      ::unlink(temporary.c_str());
-    }
-  }
-  if (!ok) {
-    throw CZipException(CZipException::fileError,
-                        "Cannot create " + path + ": " + std::strerror(error));
-  }
-}
+// What libzip would leave out: an archive without entries is the end of
+// central directory record alone.
+constexpr unsigned char kEmptyArchive[22] = {'P', 'K', 5, 6};
 
 }  // namespace
 
@@ -64,20 +36,39 @@ std::string CZipException::DescriptionFor(int cause) {
 
 CZipArchive::CZipArchive() = default;
 
-CZipArchive::~CZipArchive() { Close(afterException); }
+CZipArchive::~CZipArchive() {
+  Close(afterException);
+  WipeText(m_password);
+}
 
 void CZipArchive::Open(const std::string& path, OpenMode mode) {
   Close(afterException);
   m_path = path;
   m_mode = mode;
   m_sourceFailure.clear();
+  m_commitFailure.clear();
+  m_names = CEntryNameTable();
+  m_folderNames.clear();
+  m_goneFiles.clear();
   int error = 0;
-  const int flags = (mode == zipCreate) ? (ZIP_CREATE | ZIP_TRUNCATE) : ZIP_RDONLY;
-  m_archive = zip_open(path.c_str(), flags, &error);
-  if (!m_archive && mode == zipOpenReadOnly && error == ZIP_ER_INCONS) {
-    m_archive = OpenRelabellingMislabelledNames(path, error);
+  if (mode == zipCreate) {
+    m_output = std::make_unique<CArchiveOutputFile>(path);
+    zip_error_t details;
+    zip_error_init(&details);
+    zip_source_t* source = MakeArchiveWriteSource(*m_output, m_commitFailure, &details);
+    if (source) {
+      m_archive = zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &details);
+      if (!m_archive) zip_source_free(source);
+    }
+    error = zip_error_code_zip(&details);
+    zip_error_fini(&details);
+    if (m_archive) return;
+    m_output.reset();
+  } else {
+    m_archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    if (!m_archive && error == ZIP_ER_INCONS) m_archive = OpenRelabellingMislabelledNames(path, error);
+    if (m_archive) return;
   }
-  if (m_archive) return;
 
   zip_error_t details;
   zip_error_init_with_code(&details, error);
@@ -114,6 +105,8 @@ void CZipArchive::SetPassword(const std::string& password) {
 void CZipArchive::Close(CloseMode mode) {
   if (!m_archive) return;
   zip* archive = m_archive;
+  // The output file goes with the archive unless the archive was committed.
+  const std::unique_ptr<CArchiveOutputFile> output = std::move(m_output);
   if (mode == afterException) {
     StopEntryData();
     m_archive = nullptr;
@@ -123,14 +116,18 @@ void CZipArchive::Close(CloseMode mode) {
   if (m_mode == zipCreate && zip_get_num_entries(archive, 0) == 0) {
     m_archive = nullptr;
     zip_discard(archive);
-    WriteEmptyArchive(m_path);
+    if (const int error = output->WriteAll(kEmptyArchive, sizeof kEmptyArchive)) {
+      throw CZipException(CZipException::fileError,
+                          "Cannot write " + m_path + ": " + std::strerror(error));
+    }
+    output->Commit();
     return;
   }
   const int closed = zip_close(archive);
   StopEntryData();
   if (closed != 0) {
-    // The archive stays open after a failed close; discard it so that no
-    // temporary file is left behind, then report the library's error.
+    // The archive stays open after a failed close; discard it, then report
+    // the library's error.
     zip_error_t copy;
     zip_error_init(&copy);
     zip_error_set(&copy, zip_error_code_zip(zip_get_error(archive)),
@@ -146,11 +143,10 @@ void CZipArchive::Close(CloseMode mode) {
                           CZipException::DescriptionFor(CZipException::aborted));
     }
     if (!m_sourceFailure.empty()) throw CZipException(CZipException::fileError, m_sourceFailure);
-    if (code == ZIP_ER_TMPOPEN) {
-      // The archive's folder is missing or not writable.
+    if (!m_commitFailure.empty()) throw CZipException(CZipException::fileError, m_commitFailure);
+    if (code == ZIP_ER_WRITE && systemError) {
       throw CZipException(CZipException::fileError,
-                          "Cannot create " + m_path + ": " +
-                              (systemError ? std::strerror(systemError) : text));
+                          "Cannot write " + m_path + ": " + std::strerror(systemError));
     }
     throw CZipException(CZipException::genericError, text);
   }
@@ -160,4 +156,8 @@ void CZipArchive::Close(CloseMode mode) {
 void CZipArchive::ThrowLibraryError() const {
   zip_error_t* error = zip_get_error(m_archive);
   throw CZipException(CZipException::genericError, zip_error_strerror(error));
+}
+
+bool CZipArchive::IsOwnOutput(const struct stat& info) const {
+  return m_output && m_output->IsOwnFile(info.st_dev, info.st_ino);
 }

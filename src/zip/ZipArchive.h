@@ -1,21 +1,25 @@
 // The ZIP layer: one archive over libzip, opened for creation or for
 // reading. Every libzip handle is held in RAII; failures throw CZipException.
 //
-// Creation writes into a temporary file beside the target that replaces the
-// target only when Close(afterNormal) succeeds; Close(afterException) leaves
-// the target untouched and no temporary file behind.
+// Creation writes into an unnamed file in the target's folder that takes the
+// target's place only when Close(afterNormal) succeeds; Close(afterException),
+// a failure or a kill leave the target untouched and no file behind.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
+#include "EntryNameTable.h"
 #include "ZipArchiveCallback.h"
 #include "ZipException.h"
 
 struct zip;
+class CArchiveOutputFile;
 class EntryPipeline;
 
 struct CZipFileHeader {
@@ -69,6 +73,11 @@ class CZipArchive {
   // for subfolders; symbolic links stored as link entries, not followed.
   void AddNewFiles(const std::string& folder, int level);
 
+  // Entries stored under another name than their own, as that was taken.
+  const std::vector<CEntryNameTable::Renamed>& RenamedEntries() const { return m_names.RenamedEntries(); }
+  // Files listed in a folder's tree that were gone before they could be added.
+  const std::vector<std::string>& GoneFiles() const { return m_goneFiles; }
+
   // Called by an entry's data source when a file cannot be opened or read
   // while the archive is written; Close() reports this text.
   void SetSourceFailure(const std::string& text) { m_sourceFailure = text; }
@@ -87,10 +96,15 @@ class CZipArchive {
 
  private:
   [[noreturn]] void ThrowLibraryError() const;
+  // The archive being written, or the earlier file it replaces.
+  bool IsOwnOutput(const struct stat& info) const;
   std::string EntryName(const std::string& path) const;
-  // Adds one entry for a file system object described by `info`; objects
-  // that are neither folders, files nor symbolic links are passed over.
-  void AddEntry(const std::string& path, const struct stat& info, int level);
+  // Adds one entry for a file system object described by `info`, named
+  // `wantedName` unless another object has that name; objects that are
+  // neither folders, files nor symbolic links are passed over, and so is the
+  // archive's own file.
+  void AddEntry(const std::string& path, const std::string& wantedName, const struct stat& info,
+                int level);
   void SetEntryAttributes(std::uint64_t index, const struct stat& info);
   // The one place that decides whether an entry is encrypted.
   void SetEntryEncryption(std::uint64_t index, bool hasData, bool isLink);
@@ -107,4 +121,9 @@ class CZipArchive {
   CZipActionCallback* m_callback = nullptr;
   std::string m_sourceFailure;
   std::shared_ptr<EntryPipeline> m_pipeline;
+  std::unique_ptr<CArchiveOutputFile> m_output;  // while an archive is created
+  std::string m_commitFailure;
+  CEntryNameTable m_names;
+  std::map<std::string, std::string> m_folderNames;  // selected folder -> its entry name
+  std::vector<std::string> m_goneFiles;
 };

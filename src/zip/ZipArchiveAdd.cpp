@@ -14,13 +14,16 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "EntryPipeline.h"
 #include "EntrySources.h"
 #include "PathHelpers.h"
+#include "Utf8Text.h"
 
 namespace {
 
@@ -61,6 +64,24 @@ std::size_t ProbeLength(const std::string& path, std::size_t limit) {
   }
   ::close(fd);
   return got;
+}
+
+// The DOS date holds the years 1980 to 2107; libzip takes an earlier year as
+// 1980 but lets a later one wrap round (2110 would read as 1982), so a later
+// time is taken as the last one the DOS date can hold.
+time_t DosRangeTime(time_t time) {
+  std::tm local {};
+  if (!::localtime_r(&time, &local) || local.tm_year + 1900 <= 2107) return time;
+  std::tm last {};
+  last.tm_year = 2107 - 1900;
+  last.tm_mon = 11;
+  last.tm_mday = 31;
+  last.tm_hour = 23;
+  last.tm_min = 59;
+  last.tm_sec = 58;
+  last.tm_isdst = -1;
+  const time_t clamped = std::mktime(&last);
+  return clamped == static_cast<time_t>(-1) ? time : clamped;
 }
 
 std::string ReadLinkTarget(const std::string& path) {
@@ -104,17 +125,26 @@ void CZipArchive::AddNewFile(const std::string& path, int level) {
     const int error = errno;
     throw CZipException(CZipException::fileError, "Cannot open " + path + ": " + SystemText(error));
   }
-  AddEntry(StripTrailingSeparators(path), info, level);
+  const std::string clean = StripTrailingSeparators(path);
+  AddEntry(clean, EntryName(clean), info, level);
 }
 
 void CZipArchive::AddNewFiles(const std::string& folder, int level) {
-  std::deque<std::string> folders{StripTrailingSeparators(folder)};
+  const std::string top = StripTrailingSeparators(folder);
+  const auto named = m_folderNames.find(top);
+  // Paths of folders still to list, with the entry names of their contents.
+  std::deque<std::pair<std::string, std::string>> folders{
+      {top, named != m_folderNames.end() ? named->second : EntryName(top)}};
   while (!folders.empty()) {
-    const std::string current = folders.front();
+    const auto [current, currentName] = folders.front();
     folders.pop_front();
     std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(current.c_str()), ::closedir);
     if (!listing) {
       const int error = errno;
+      if (error == ENOENT && current != top) {
+        m_goneFiles.push_back(current);
+        continue;
+      }
       throw CZipException(CZipException::fileError,
                           "Cannot open folder " + current + ": " + SystemText(error));
     }
@@ -125,35 +155,49 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
       const std::string full = prefix + name;
       // Links inside the tree are stored as links, never followed.
       struct stat info {};
-      if (::lstat(full.c_str(), &info) != 0) continue;  // gone since it was listed
+      if (::lstat(full.c_str(), &info) != 0) {
+        const int error = errno;
+        // Only a file that is really gone since it was listed is passed
+        // over (and named to the user); any other failure is the job's.
+        if (error == ENOENT) {
+          m_goneFiles.push_back(full);
+          continue;
+        }
+        throw CZipException(CZipException::fileError, "Cannot open " + full + ": " + SystemText(error));
+      }
+      const std::string entryName = currentName.empty() ? name : currentName + "/" + name;
       if (S_ISDIR(info.st_mode)) {
-        folders.push_back(full);
+        folders.emplace_back(full, entryName);
       } else {
-        AddEntry(full, info, level);
+        AddEntry(full, entryName, info, level);
       }
     }
   }
 }
 
-void CZipArchive::AddEntry(const std::string& path, const struct stat& info, int level) {
+void CZipArchive::AddEntry(const std::string& path, const std::string& wantedName,
+                           const struct stat& info, int level) {
   if (!m_archive) throw CZipException(CZipException::genericError, "The archive is not open.");
-  const std::string name = EntryName(path);
+  // The archive never holds itself, nor the earlier file it replaces.
+  if (S_ISREG(info.st_mode) && IsOwnOutput(info)) return;
+  if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+    return;  // devices, pipes and sockets hold no file data
+  }
+  const std::optional<std::string> claimed = m_names.Claim(wantedName, info.st_dev, info.st_ino, path);
+  if (S_ISDIR(info.st_mode)) m_folderNames.emplace(path, claimed.value_or(wantedName));
+  if (!claimed) return;  // this very item has its entry already
+  const std::string& name = *claimed;
+  // A name that is not UTF-8 is stored as its bytes, without the UTF-8 mark.
+  const zip_flags_t nameEncoding = IsValidUtf8(name) ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_GUESS;
 
   if (S_ISDIR(info.st_mode)) {
-    const zip_int64_t index = zip_dir_add(m_archive, (name + "/").c_str(), ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-      if (zip_error_code_zip(zip_get_error(m_archive)) == ZIP_ER_EXISTS) {
-        zip_error_clear(m_archive);
-        return;
-      }
-      ThrowLibraryError();
-    }
+    const zip_int64_t index = zip_dir_add(m_archive, (name + "/").c_str(), nameEncoding);
+    if (index < 0) ThrowLibraryError();
     SetEntryAttributes(static_cast<std::uint64_t>(index), info);
     return;
   }
 
   const bool isLink = S_ISLNK(info.st_mode);
-  if (!isLink && !S_ISREG(info.st_mode)) return;  // devices, pipes and sockets hold no file data
 
   // What is known of the data decides the method and the encryption. A file
   // listed as shorter than 5 bytes is probed; one found empty is stored as
@@ -185,15 +229,9 @@ void CZipArchive::AddEntry(const std::string& path, const struct stat& info, int
     source = NewMemorySource(*this, path, std::move(inMemory), info.st_mtime);
   }
   if (!source) ThrowLibraryError();
-  const zip_int64_t added = zip_file_add(m_archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+  const zip_int64_t added = zip_file_add(m_archive, name.c_str(), source, nameEncoding);
   if (added < 0) {
     zip_source_free(source);
-    // The same name twice (an item selected twice, or two items outside the
-    // root with one name): the first entry stays.
-    if (zip_error_code_zip(zip_get_error(m_archive)) == ZIP_ER_EXISTS) {
-      zip_error_clear(m_archive);
-      return;
-    }
     ThrowLibraryError();
   }
   const auto index = static_cast<std::uint64_t>(added);
@@ -230,7 +268,7 @@ void CZipArchive::StopEntryData() {
 }
 
 void CZipArchive::SetEntryAttributes(std::uint64_t index, const struct stat& info) {
-  if (zip_file_set_mtime(m_archive, index, info.st_mtime, 0) != 0) ThrowLibraryError();
+  if (zip_file_set_mtime(m_archive, index, DosRangeTime(info.st_mtime), 0) != 0) ThrowLibraryError();
 
   // The extended timestamp keeps the exact time in UTC beside the DOS time,
   // which has a two-second step and no time zone.

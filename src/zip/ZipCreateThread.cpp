@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ListFile.h"
 #include "PathHelpers.h"
 #include "PelorixDlg.h"
 #include "ZipArchive.h"
@@ -24,13 +25,44 @@ int JobLevel(const CPelorixDlg& dialog) {
   return (level >= 0 && level <= 9) ? level : -1;
 }
 
+// A heading and one line per item, at most kListedItems of them.
+std::string ItemList(const std::string& heading, const std::vector<std::string>& lines) {
+  constexpr std::size_t kListedItems = 20;
+  std::string text = heading;
+  for (std::size_t i = 0; i < lines.size() && i < kListedItems; ++i) text += "\r\n" + lines[i];
+  if (lines.size() > kListedItems) {
+    text += "\r\n(and " + std::to_string(lines.size() - kListedItems) + " more)";
+  }
+  return text;
+}
+
+// Tells the user what the finished archive does not hold as selected.
+void ReportChanges(CPelorixDlg& dialog, const CZipArchive& archive) {
+  if (!archive.GoneFiles().empty()) {
+    dialog.m_errors.push_back(
+        ItemList("These files were gone before they could be added and are not in the archive:",
+                 archive.GoneFiles()));
+  }
+  if (!archive.RenamedEntries().empty()) {
+    std::vector<std::string> lines;
+    for (const auto& renamed : archive.RenamedEntries()) lines.push_back(renamed.path + " as " + renamed.name);
+    dialog.m_notices.push_back(
+        ItemList("These items are stored under other names, as their names were taken:", lines));
+  }
+}
+
 bool CancelRequested(const CPelorixDlg& dialog) {
   return dialog.m_cancelRequested.load(std::memory_order_relaxed) != 0;
 }
 
-// Builds the archive; throws on any failure. The archive is written to a
-// temporary file that replaces m_zipPath only when the whole job succeeded.
+// Builds the archive; throws on any failure. The archive is written to an
+// unnamed file that replaces m_zipPath only when the whole job succeeded.
 void BuildArchive(CPelorixDlg& dialog, CZipArchive& archive) {
+  if (!AnyItemExists(dialog.m_paths)) {
+    // Whatever is at the archive's path stays as it is.
+    dialog.m_errors.push_back("Nothing to zip: " + dialog.m_listFile + " names no item that exists.");
+    return;
+  }
   archive.Open(dialog.m_zipPath, CZipArchive::zipCreate);
   if (dialog.m_passwordGiven) {
     archive.SetEncryptionMethod(dialog.m_encryptionMethod == ZipEncryption::aes256
@@ -50,7 +82,12 @@ void BuildArchive(CPelorixDlg& dialog, CZipArchive& archive) {
     }
   }
   // A cancelled job leaves no new archive and any earlier file untouched.
-  archive.Close(CancelRequested(dialog) ? CZipArchive::afterException : CZipArchive::afterNormal);
+  if (CancelRequested(dialog)) {
+    archive.Close(CZipArchive::afterException);
+    return;
+  }
+  archive.Close(CZipArchive::afterNormal);
+  ReportChanges(dialog, archive);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the list file, the selected items and the folder that holds them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <mutex>
 
@@ -9,6 +11,7 @@
 #include "TestHarness.h"
 
 using testing_support::DialogRun;
+using testing_support::ReadFile;
 using testing_support::IsolatedSettings;
 using testing_support::RunDialogKeep;
 using testing_support::TempDir;
@@ -143,6 +146,51 @@ TEST_F(Arguments, AListFileThatCannotBeOpenedIsReportedAndEndsQuietly) {
   std::string text;
   EXPECT_EQ(registry.StringValue("LastUpdateCheck", text), CBriskRegistry::kNotFound)
       << "a quiet end saves nothing";
+}
+
+// A mistaken list argument (an archive, a binary or huge file, a folder, a
+// pipe) is refused with the list file's error box and left as it was.
+TEST_F(Arguments, WhatIsNoListFileIsRefusedAndLeftAlone) {
+  const std::pair<const char*, std::string> files[] = {
+      {"a ZIP archive", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) + "/a/x.txt"},
+      {"an empty ZIP archive", std::string("PK\x05\x06", 4) + std::string(18, '\0')},
+      {"a spanned ZIP archive", std::string("PK\x07\x08PK\x03\x04", 8)},
+      {"a RAR archive", std::string("Rar!\x1a\x07\x00", 7) + "/a/x.txt"},
+      {"a binary file", std::string("/a/x.txt*/a/y\0\x01\x02", 16)},
+      {"a file over 16 MiB", std::string(16 * 1024 * 1024, 'a') + "\n/a/x.txt"},
+  };
+  std::vector<std::pair<std::string, std::string>> refused;
+  for (const auto& [what, content] : files) {
+    const std::string path = dir / what;
+    WriteFile(path, content);
+    refused.emplace_back(what, path);
+  }
+  std::filesystem::create_directory(dir / "a folder");
+  refused.emplace_back("a folder", dir / "a folder");
+  ASSERT_EQ(::mkfifo((dir / "a pipe").c_str(), 0600), 0);
+  refused.emplace_back("a pipe", dir / "a pipe");
+
+  for (const auto& [what, path] : refused) {
+    SCOPED_TRACE(what);
+    const std::string before = std::filesystem::is_regular_file(path) ? ReadFile(path) : "";
+    ScriptedFrontEnd caseUi;
+    Workers caseWorkers;
+    const DialogRun run = RunDialogKeep(caseUi, caseWorkers.Services(), {"?Zip?", path, dir / "out.zip"});
+    EXPECT_EQ(run.status, CPelorixDlg::kOtherEnd);
+    ASSERT_EQ(caseUi.boxes.size(), 1u);
+    EXPECT_EQ(caseUi.boxes[0].text, "Unable to open needed temporary file: " + path + "\r\n");
+    EXPECT_EQ(caseUi.boxes[0].icon, BoxIcon::Error);
+    EXPECT_TRUE(caseWorkers.started.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    if (!before.empty()) {
+      EXPECT_EQ(ReadFile(path), before);
+    }
+  }
+  // A list of the largest size taken is still a list.
+  const std::string largest = ListFile("/a/x.txt\n" + std::string(16 * 1024 * 1024 - 9, 'a'));
+  const DialogRun run = Run({"?Zip?", largest, dir / "out.zip"});
+  EXPECT_EQ(run.dialog->m_paths, std::vector<std::string>{"/a/x.txt"});
+  EXPECT_FALSE(std::filesystem::exists(largest));
 }
 
 TEST_F(Arguments, ALoneZipArchiveIsUnpackedBesideItself) {

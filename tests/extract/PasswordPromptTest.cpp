@@ -61,6 +61,25 @@ TEST_F(PasswordPromptTest, WrongThenRightPasswordExtractsEverything) {
   EXPECT_EQ(run.dialog->m_passwordGiven, 1);
 }
 
+// Notes the password the job state holds as each prompt opens.
+class PromptWatchingFrontEnd : public ScriptedFrontEnd {
+ public:
+  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) override {
+    heldAtPrompt.push_back(dlg.m_password);
+    ScriptedFrontEnd::RunPasswordPrompt(dlg, message);
+  }
+  std::vector<std::string> heldAtPrompt;
+};
+
+TEST_F(PasswordPromptTest, ARejectedPasswordIsWipedAtOnce) {
+  const std::string archive = MakeArchive("Secret");
+  PromptWatchingFrontEnd ui;
+  ui.passwordAnswers = {std::string("wrong"), std::string("Secret")};
+  auto run = RunVerb(ui, "?Test?", archive);
+  EXPECT_EQ(ui.heldAtPrompt, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
+}
+
 TEST_F(PasswordPromptTest, FittingSavedPasswordShowsNoPrompt) {
   SaveThePassword("Secret");
   const std::string archive = MakeArchive("Secret");

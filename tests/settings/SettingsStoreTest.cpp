@@ -113,6 +113,39 @@ TEST(SettingsStore, ValuesRoundTripAndKeepTheirTypeInALaterRun) {
   EXPECT_EQ(registry.StringValue("Number", text), CBriskRegistry::kWrongType);
 }
 
+// Folder names are bytes; one that is not UTF-8 must come back as it was.
+TEST(SettingsStore, TextsThatAreNotUtf8ReadBackByteForByte) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"a Latin-1 folder name", "/home/user/D\xfcsseldorf"},
+      {"bytes that never start a character", "/x/\xff\xfe/\x80"},
+      {"a cut-off UTF-8 sequence", "/x/gr\xc3"},
+      {"an encoded surrogate", "/x/\xed\xa0\x80"},
+      {"percent signs beside", "/x/100%/\xe9"},
+      {"UTF-8 text", "/home/user/grün"},
+  };
+  IsolatedSettings writer;
+  {
+    CBriskRegistry registry(CBriskRegistry::Write);
+    registry.SetSection("Settings");
+    for (const auto& [what, text] : cases) {
+      std::string value = text;
+      EXPECT_EQ(registry.StringValue(what, value), CBriskRegistry::kOk) << what;
+    }
+  }
+  IsolatedSettings reader;
+  std::filesystem::create_directories(reader.configHome() + "/Vendrax");
+  std::filesystem::copy_file(StorePath(writer), StorePath(reader));
+  CBriskRegistry registry(CBriskRegistry::Read);
+  registry.SetSection("Settings");
+  for (const auto& [what, text] : cases) {
+    std::string value;
+    EXPECT_EQ(registry.StringValue(what, value), CBriskRegistry::kOk) << what;
+    EXPECT_EQ(value, text) << what;
+  }
+  // UTF-8 text stays readable in the file.
+  EXPECT_NE(ReadFile(StorePath(reader)).find("/home/user/grün"), std::string::npos);
+}
+
 TEST(SettingsStore, SectionsKeepTheirValuesApart) {
   IsolatedSettings settings;
   {

@@ -325,21 +325,6 @@ TEST(ZipJob, FailuresLeaveNoArchiveAndTheEarlierFileUntouched) {
   }
 }
 
-// A selection with nothing to add still gives an archive, an empty one, in
-// place of whatever was at the path (the library alone would write nothing).
-TEST(ZipJob, NothingToAddGivesAnEmptyArchive) {
-  IsolatedSettings settings;
-  TempDir dir;
-  const std::string archive = dir / "out.zip";
-  WriteFile(archive, "earlier");
-  ScriptedFrontEnd ui;
-  const DialogRun run = RunZipVerb(ui, dir, "?Zip?", {}, archive);
-  EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
-  EXPECT_TRUE(ReadEntries(archive).empty());
-  EXPECT_EQ(std::filesystem::file_size(archive), 22u);
-  EXPECT_EQ(FolderContents(dir.str()), std::vector<std::string>{"out.zip"});
-}
-
 TEST(ZipJob, CancelDuringALargeFileStopsWithinOneBlock) {
   IsolatedSettings settings;
   TempDir dir;

@@ -28,8 +28,12 @@ std::vector<Entry> ReadEntries(const std::string& archive) {
     Entry entry;
     std::string field;
     std::getline(fields, entry.name, '\t');
+    std::string rawHex;
     fields >> entry.flags >> entry.method >> entry.size >> entry.compressedSize >> entry.hostSystem >>
-        entry.mode;
+        entry.mode >> rawHex >> entry.dosTime;
+    for (std::size_t i = 0; i + 1 < rawHex.size(); i += 2) {
+      entry.rawName += static_cast<char>(std::stoi(rawHex.substr(i, 2), nullptr, 16));
+    }
     entries.push_back(entry);
   }
   return entries;

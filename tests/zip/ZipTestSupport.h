@@ -17,6 +17,8 @@ struct Entry {
   unsigned long long compressedSize = 0;
   int hostSystem = 0;
   unsigned mode = 0;
+  std::string rawName;   // the name's bytes as stored
+  std::string dosTime;   // "YYYY-MM-DDTHH:MM:SS"
   bool encrypted() const { return flags & 0x1; }
   bool utf8Name() const { return flags & 0x800; }
 };

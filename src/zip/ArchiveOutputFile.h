@@ -1,0 +1,51 @@
+// The file a new archive is written into. It has no name while it is
+// written (O_TMPFILE in the target's folder) and takes the target's name only
+// in Commit(), so a failed, cancelled or killed job leaves no partial archive
+// under any name and any earlier file at the target untouched. Where the file
+// system cannot make unnamed files, a hidden temporary name beside the target
+// is used instead and removed again unless committed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+class CArchiveOutputFile {
+ public:
+  // Throws CZipException (fileError, "Cannot create <target>: ...") when the
+  // target's folder is missing or not writable, or the target is a folder.
+  explicit CArchiveOutputFile(const std::string& target);
+  ~CArchiveOutputFile();
+  CArchiveOutputFile(const CArchiveOutputFile&) = delete;
+  CArchiveOutputFile& operator=(const CArchiveOutputFile&) = delete;
+
+  int Fd() const { return m_fd; }
+  // True for the file being written and for the earlier file at the target:
+  // neither belongs in the new archive.
+  bool IsOwnFile(dev_t device, ino_t inode) const;
+
+  // Writes the whole buffer at the current position; 0 or the system's error.
+  int WriteAll(const void* data, std::size_t size);
+  const std::string& Target() const { return m_target; }
+  // Gives the file the target's name, replacing an earlier file there.
+  // Throws CZipException naming the target.
+  void Commit();
+
+ private:
+  [[noreturn]] void ThrowCreateError(int error) const;
+  // Links the unnamed file under `name`; 0 or the system's error.
+  int LinkUnnamedFile(const std::string& name);
+
+  std::string m_target;
+  std::string m_name;          // the target's last component
+  std::string m_temporaryName; // "" when the file is unnamed
+  int m_folderFd = -1;
+  int m_fd = -1;
+  dev_t m_device = 0;
+  ino_t m_inode = 0;
+  bool m_hadTarget = false;
+  dev_t m_targetDevice = 0;
+  ino_t m_targetInode = 0;
+  bool m_committed = false;
+};

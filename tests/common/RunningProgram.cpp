@@ -1,0 +1,94 @@
+#include "RunningProgram.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+extern char** environ;
+
+namespace testing_support {
+
+using namespace std::chrono_literals;
+
+RunningProgram::RunningProgram(const std::string& configHome, const std::vector<std::string>& args,
+                               const std::vector<std::string>& launcher) {
+  std::vector<std::string> environment{"PELORIX_UI=console", "XDG_CONFIG_HOME=" + configHome};
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string text = *variable;
+    bool replaced = false;
+    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=", "PELORIX_UI="}) {
+      replaced = replaced || text.rfind(name, 0) == 0;
+    }
+    if (!replaced) environment.push_back(text);
+  }
+  std::vector<std::string> argv = launcher;
+  argv.push_back(PELORIX_BINARY);
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> argvPointers, environmentPointers;
+  for (auto& arg : argv) argvPointers.push_back(arg.data());
+  argvPointers.push_back(nullptr);
+  for (auto& variable : environment) environmentPointers.push_back(variable.data());
+  environmentPointers.push_back(nullptr);
+
+  int input[2];
+  if (::pipe2(input, O_CLOEXEC) != 0) return;
+  m_input = input[1];
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  if (::posix_spawnp(&m_pid, argv[0].c_str(), &actions, &attributes, argvPointers.data(),
+                     environmentPointers.data()) != 0) {
+    m_pid = -1;
+  }
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(input[0]);
+}
+
+RunningProgram::~RunningProgram() {
+  if (m_pid > 0 && !m_reaped) {
+    ::kill(m_pid, SIGKILL);
+    ::waitpid(m_pid, nullptr, 0);
+  }
+  if (m_input >= 0) ::close(m_input);
+}
+
+bool RunningProgram::WaitForUnnamedFileIn(const std::string& folder, std::chrono::seconds limit) const {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  const std::string fds = "/proc/" + std::to_string(m_pid) + "/fd";
+  while (std::chrono::steady_clock::now() < end) {
+    std::error_code ignored;
+    for (const auto& fd : std::filesystem::directory_iterator(fds, ignored)) {
+      const std::string target = std::filesystem::read_symlink(fd.path(), ignored).string();
+      if (target.rfind(folder + "/", 0) == 0 && target.find(" (deleted)") != std::string::npos) return true;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+int RunningProgram::Signal(int number) {
+  ::kill(m_pid, number);
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+      m_reaped = true;
+      return status;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  return -1;
+}
+
+}  // namespace testing_support

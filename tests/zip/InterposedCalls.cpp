@@ -1,0 +1,30 @@
+#include "InterposedCalls.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+std::atomic<int> g_umaskCalls{0};
+}  // namespace
+
+int UmaskCalls() { return g_umaskCalls.load(); }
+
+extern "C" int lstat(const char* __restrict path, struct stat* __restrict info) noexcept {
+  const char* slash = std::strrchr(path, '/');
+  const char* name = slash ? slash + 1 : path;
+  // Only the job's own thread sees files go: the size count on the main
+  // thread has listed them before.
+  const bool jobThread = ::gettid() != ::getpid();
+  if (jobThread && std::strncmp(name, kVanishingPrefix, std::strlen(kVanishingPrefix)) == 0) ::unlink(path);
+  return ::fstatat(AT_FDCWD, path, info, AT_SYMLINK_NOFOLLOW);
+}
+
+extern "C" mode_t umask(mode_t mask) noexcept {
+  ++g_umaskCalls;
+  return static_cast<mode_t>(::syscall(SYS_umask, mask));
+}
