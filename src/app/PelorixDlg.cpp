@@ -9,12 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <thread>
 
 #include "BriskRegistry.h"
 #include "ListFile.h"
 #include "PathHelpers.h"
+#include "ProgressText.h"
 #include "SavedPasswordStore.h"
 #include "SecretMemory.h"
 
@@ -35,6 +38,15 @@ constexpr const char* kProfileSection = "Pelorix";
 constexpr const char* kPlacementValue = "WP";
 // Passwords up to this length stay in buffers kept out of core dumps.
 constexpr std::size_t kSecretCapacity = 4096;
+
+// A name that says RAR: ".rar" (volumes ".partN.rar" included), a comic
+// book's ".cbr", an old-style later volume ".r00" to ".r99".
+bool NameSaysRar(const std::string& path) {
+  const std::string extension = GetExtension(path);
+  if (extension == "rar" || extension == "cbr") return true;
+  return extension.size() == 3 && extension[0] == 'r' && std::isdigit(static_cast<unsigned char>(extension[1])) &&
+         std::isdigit(static_cast<unsigned char>(extension[2]));
+}
 
 }  // namespace
 
@@ -117,7 +129,11 @@ bool CPelorixDlg::InterpretArgumentsFirstHalf() {
     if (GetExtension(file) != "zip") {
       const bool isRar = m_services.isRarArchive && m_services.isRarArchive(*this, file);
       if (!isRar) {
-        EndQuietly();
+        if (NameSaysRar(file)) {
+          RefuseLoneArchive(file);
+        } else {
+          EndQuietly();
+        }
         return false;
       }
     }
@@ -129,6 +145,20 @@ bool CPelorixDlg::InterpretArgumentsFirstHalf() {
     return false;
   }
   return true;
+}
+
+void CPelorixDlg::RefuseLoneArchive(const std::string& file) {
+  // The probe's own words come first (it may not have been able to open the
+  // file at all).
+  std::string text = JoinedErrors();
+  if (text.empty()) {
+    const bool rar5 = m_services.isRar5Archive && m_services.isRar5Archive(file);
+    text = file + (rar5 ? ": RAR 5 archives are not supported"
+                        : ": The archive is either in unknown format or damaged");
+  }
+  m_ui.MessageBox(text, BoxIcon::Error);
+  // The settings are not loaded yet, so nothing is saved.
+  EndDialog(kReportedErrors);
 }
 
 bool CPelorixDlg::InterpretArgumentsSecondHalf() {
@@ -201,12 +231,12 @@ void CPelorixDlg::DispatchVerb() {
     PostMessage(UWM_ZIP_OPTIONS);
   } else {
     EndQuietly();
-    return;
   }
-  RestorePlacementAndShow();
 }
 
-void CPelorixDlg::RestorePlacementAndShow() {
+void CPelorixDlg::ShowProgressForJob() {
+  if (m_windowShown) return;
+  m_windowShown = true;
   std::vector<std::uint8_t> placement;
   if (ReadProfileBinary(kProfileSection, kPlacementValue, placement)) {
     m_ui.ShowProgressWindow(placement);
@@ -229,9 +259,14 @@ void CPelorixDlg::PostStartExtraction() {
 
 void CPelorixDlg::Handle(const Posted& posted) {
   switch (posted.message) {
-    case UWM_START_ZIP: StartWorker(m_services.zipCreate); break;
-    case UWM_START_ZIP_EXTRACT: StartWorker(m_services.zipExtract); break;
-    case UWM_START_RAR: StartWorker(m_services.rarJob); break;
+    case UWM_START_ZIP:
+      StartWorker(m_services.zipCreate, JobActionText(true, false, m_zipPath));
+      break;
+    case UWM_START_ZIP_EXTRACT:
+    case UWM_START_RAR:
+      StartWorker(posted.message == UWM_START_RAR ? m_services.rarJob : m_services.zipExtract,
+                  JobActionText(false, m_testOnly != 0, m_paths.empty() ? "" : m_paths.front()));
+      break;
     case UWM_COUNT_SIZES: OnCountSizes(); break;
     case UWM_JOB_END: OnJobEnd(posted.wParam); break;
     case UWM_ASK_DESTINATION: OnAskDestination(); break;
@@ -243,7 +278,11 @@ void CPelorixDlg::Handle(const Posted& posted) {
   }
 }
 
-void CPelorixDlg::StartWorker(const JobServices::Worker& worker) {
+void CPelorixDlg::StartWorker(const JobServices::Worker& worker, std::string action) {
+  m_jobAction = std::move(action);
+  m_jobStart = std::chrono::steady_clock::now();
+  m_currentEntry.Clear();
+  ShowProgressForJob();
   m_timer1.start(50);
   if (!worker) {
     PostMessage(UWM_JOB_END, 0);
@@ -268,6 +307,9 @@ bool CPelorixDlg::WaitForWorkers(int timeoutMs) {
 }
 
 void CPelorixDlg::OnCountSizes() {
+  m_jobAction = JobActionText(true, false, m_zipPath);
+  ShowProgressForJob();
+  m_ui.SetProgressInfo({m_jobAction, "", std::nullopt, ""});
   for (std::size_t i = 0; i < m_paths.size(); ++i) {
     if (m_cancelRequested) return;
     CountSize(m_paths[i]);
@@ -305,8 +347,10 @@ void CPelorixDlg::OnAskPassword() {
   // and that one is of no more use.
   if (m_passwordGiven) WipeText(m_password);
   m_dialogCancelled = 0;
-  m_ui.RunPasswordPrompt(*this, m_passwordGiven ? "Password was incorrect\r\nPlease try again"
-                                                : "Enter password for protected files");
+  m_ui.RunPasswordPrompt(*this,
+                         m_passwordGiven ? "Password was incorrect\r\nPlease try again"
+                                         : "Enter password for protected files",
+                         m_paths.empty() ? "" : GetNamePart(m_paths.front()));
   if (m_dialogCancelled) {
     EndQuietly();
     return;
@@ -345,12 +389,18 @@ void CPelorixDlg::OnTaskbarButtonCreated() {
 
 void CPelorixDlg::OnTimer() {
   const std::int64_t total = m_totalBytes.load(std::memory_order_relaxed);
+  const std::int64_t done = m_doneBytes.load(std::memory_order_relaxed);
+  ProgressInfo info{m_jobAction, ShownEntryName(m_currentEntry.Name(), m_sourceFolder), std::nullopt, ""};
   if (total > 0) {
-    const double done = static_cast<double>(m_doneBytes.load(std::memory_order_relaxed));
-    const int percent = static_cast<int>(done / static_cast<double>(total) * 100.0);
+    const int percent = static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
     m_ui.SetProgressPos(percent);
     if (m_taskbar) m_taskbar->SetProgressValue(percent, 100);
+    info.percent = std::clamp(percent, 0, 100);
+    info.timeLeft = TimeLeftText(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - m_jobStart),
+                                 done, total);
   }
+  m_ui.SetProgressInfo(info);
   if (m_cancelRequested) m_timer1.stop();
 }
 
@@ -362,13 +412,18 @@ void CPelorixDlg::OnJobEnd(std::intptr_t wParam) {
   ReportEnd();
 }
 
-void CPelorixDlg::ReportEnd() {
-  m_timer1.stop();
+std::string CPelorixDlg::JoinedErrors() const {
   std::string joined;
   for (std::size_t i = 0; i < m_errors.size(); ++i) {
     if (i > 0) joined += "\r\n";
     joined += m_errors[i];
   }
+  return joined;
+}
+
+void CPelorixDlg::ReportEnd() {
+  m_timer1.stop();
+  const std::string joined = JoinedErrors();
   std::string notices;
   for (const std::string& notice : m_notices) notices += (notices.empty() ? "" : "\r\n") + notice;
   if (!joined.empty()) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -46,6 +47,8 @@ struct JobServices {
   Worker rarJob;      // RarJobThread
   // IsRarArchive on a lone argument (unset: nothing is a RAR archive).
   std::function<bool(CPelorixDlg&, const std::string&)> isRarArchive;
+  // Whether a file carries the signature of the RAR 5.0 format (unset: no).
+  std::function<bool(const std::string&)> isRar5Archive;
   // CheckForUpdate (unset: no check).
   std::function<bool(CPelorixDlg&)> checkForUpdate;
   // Creates the task manager progress (unset or null: no taskbar progress).
@@ -145,11 +148,17 @@ class CPelorixDlg : public QObject {
   bool OnInitDialog();
   bool InterpretArgumentsFirstHalf();
   bool InterpretArgumentsSecondHalf();
+  // A lone argument named like a RAR archive that the probe refused: one
+  // box says why, instead of a quiet end.
+  void RefuseLoneArchive(const std::string& file);
   void DispatchVerb();
-  void RestorePlacementAndShow();
+  // Shows the progress window when the first job starts, not before, so it
+  // never stands empty behind a dialog.
+  void ShowProgressForJob();
+  std::string JoinedErrors() const;
 
   void Handle(const Posted& posted);
-  void StartWorker(const JobServices::Worker& worker);
+  void StartWorker(const JobServices::Worker& worker, std::string action);
   void OnTimer();
   void OnCountSizes();
   void OnZipOptions();
@@ -172,6 +181,10 @@ class CPelorixDlg : public QObject {
   bool m_ended = false;
   int m_exitStatus = kOtherEnd;
   bool m_startedOnOneFile = false;
+  bool m_windowShown = false;
+  // What the progress window says of the running job, and when it began.
+  std::string m_jobAction;
+  std::chrono::steady_clock::time_point m_jobStart;
 
   // Job messages wait here while a handler runs, so that a message posted
   // during a modal dialog's own loop is still handled after that handler.

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   services.zipExtract = [](CPelorixDlg* dialog) { ZipExtractThread(dialog); };
   services.rarJob = [](CPelorixDlg* dialog) { RarJobThread(dialog); };
   services.isRarArchive = ProbeRarArchive;
+  services.isRar5Archive = IsRar5Archive;
   services.checkForUpdate = RunUpdateCheck;
   services.makeTaskbar = MakeLauncherEntryTaskbar;
   CPelorixApp application;

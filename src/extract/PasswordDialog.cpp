@@ -4,7 +4,7 @@
 
 bool CPasswordDialog::OnOK(const std::string& password, IDialogHost& host) {
   if (password.empty()) {
-    host.MessageBox("Type a password", BoxIcon::Error);
+    host.MessageBox("Type a password", BoxIcon::Warning);
     host.FocusField(kPasswordField, false);
     return false;
   }

@@ -11,22 +11,22 @@ void StoreSavedPassword(CPelorixDlg& dialog, const std::string& password) {
 
 bool CMPWDialog::OnOK(const std::string& password, const std::string& retype, IDialogHost& host) {
   if (password.empty() && retype.empty()) {
-    host.MessageBox("You must choose a password", BoxIcon::Error);
+    host.MessageBox("You must choose a password", BoxIcon::Warning);
     host.FocusField(kPasswordField, false);
     return false;
   }
   if (!password.empty() && retype.empty()) {
-    host.MessageBox("You must retype password for verification", BoxIcon::Error);
+    host.MessageBox("You must retype password for verification", BoxIcon::Warning);
     host.FocusField(kRetypeField, false);
     return false;
   }
   if (password.empty() && !retype.empty()) {
-    host.MessageBox("You must fill in both password fields", BoxIcon::Error);
+    host.MessageBox("You must fill in both password fields", BoxIcon::Warning);
     host.FocusField(kPasswordField, false);
     return false;
   }
   if (password != retype) {
-    host.MessageBox("Passwords does not match", BoxIcon::Error);
+    host.MessageBox("Passwords do not match", BoxIcon::Warning);
     host.FocusField(kPasswordField, false);
     return false;
   }

@@ -22,3 +22,6 @@ bool IsRarArchive(CRarContext& context, std::string path);
 
 // Makes a context bound to the dialog for one IsRarArchive call.
 bool ProbeRarArchive(CPelorixDlg& dialog, const std::string& path);
+// Whether the file carries the signature of the RAR 5.0 format, which the
+// probe refuses: the user is then told why.
+bool IsRar5Archive(const std::string& path);

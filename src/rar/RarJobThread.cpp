@@ -4,6 +4,7 @@
 #include "RarContext.h"
 #include "RarCrypto.h"
 #include "RarJob.h"
+#include "RarVolume.h"
 
 unsigned RarJobThread(CPelorixDlg* dialog) {
   CRarContext context(dialog);
@@ -35,4 +36,14 @@ unsigned RarJobThread(CPelorixDlg* dialog) {
 bool ProbeRarArchive(CPelorixDlg& dialog, const std::string& path) {
   CRarContext context(&dialog);
   return IsRarArchive(context, path);
+}
+
+bool IsRar5Archive(const std::string& path) {
+  rar::RarVolume volume;
+  if (!volume.Open(path)) return false;
+  try {
+    return volume.Identify() == rar::Signature::kRar5;
+  } catch (...) {
+    return false;
+  }
 }

@@ -4,8 +4,10 @@
 
 namespace {
 
-const char* kProfileOrganisation = "Pelorix";
-const char* kProfileApplication = "Pelorix";
+// The window placement lives in the settings file too, in a group of its
+// own: one file a user can find, not a second one named after the program.
+const char* kProfileOrganisation = "Vendrax";
+const char* kProfileApplication = "Morvath";
 
 QString KeyIn(const std::string& section, const std::string& name) {
   const QString value = QString::fromStdString(name);

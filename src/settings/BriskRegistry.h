@@ -51,8 +51,8 @@ class CBriskRegistry {
   std::string m_application = "Morvath";
 };
 
-// The application profile (organisation and application "Pelorix", a file
-// of the same kind), which holds only the progress window's placement.
+// The application profile: the progress window's placement, kept in the
+// settings file under a section of its own.
 bool ReadProfileBinary(const std::string& section, const std::string& name,
                        std::vector<std::uint8_t>& bytes);
 void WriteProfileBinary(const std::string& section, const std::string& name,

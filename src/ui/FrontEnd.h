@@ -10,10 +10,19 @@
 
 class CPelorixDlg;
 
-enum class BoxIcon { Error, Information, Question };
+// Warning is for a dialog's input checks, Error for failures.
+enum class BoxIcon { Error, Warning, Information, Question };
 enum class BoxAnswer { Ok, Yes, No };
 
 using WindowPlacement = std::vector<std::uint8_t>;
+
+// What the progress window shows beside its bar while a job runs.
+struct ProgressInfo {
+  std::string action;          // "Zipping to Docs.zip", "Extracting backup.zip", ...
+  std::string entry;           // the entry or file the job is at; "" when none
+  std::optional<int> percent;  // 0 to 100, once the job's total is known
+  std::string timeLeft;        // "12 s left"; "" while not known
+};
 
 class IFrontEnd {
  public:
@@ -23,24 +32,28 @@ class IFrontEnd {
   // "modern" generation); the terminal front end answers false.
   virtual bool IsModern() const = 0;
 
-  // The progress window. Escape or the close box in it call
+  // The progress window. Its Cancel button, Escape and the close box call
   // CPelorixDlg::OnCancel(); Enter does nothing.
   virtual void AttachDialog(CPelorixDlg& dlg) = 0;
   virtual void ShowProgressWindow(const std::optional<WindowPlacement>& placement) = 0;
   virtual void SetProgressRange(int low, int high) = 0;
   virtual void SetProgressPos(int pos) = 0;
+  virtual void SetProgressInfo(const ProgressInfo& info) = 0;
   virtual std::optional<WindowPlacement> CurrentPlacement() const = 0;
   virtual void CloseProgressWindow() = 0;
 
   // Message box captioned with the application name; a Question box offers
-  // Yes and No, the others OK.
+  // Yes and No, the others OK. A long text keeps its first lines in the box
+  // and the rest where the user can scroll through it.
   virtual BoxAnswer MessageBox(const std::string& text, BoxIcon icon) = 0;
 
   // Modal dialogs; each returns when the dialog has closed, having written
   // its outcome into the job state through the subsystem's dialog logic.
   virtual void RunZipOptions(CPelorixDlg& dlg) = 0;       // template 131
   virtual void RunSavedPassword(CPelorixDlg& dlg) = 0;    // template 132
-  virtual void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) = 0;  // template 130
+  // Template 130; `archive` is the name of the archive the password is for.
+  virtual void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
+                                 const std::string& archive) = 0;
 
   // Destination pickers. Modern: a path, "" (no path) or "<CANCELLED>".
   // Classic: a path, or "" when nothing was chosen; lastDir is the default.

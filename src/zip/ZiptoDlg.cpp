@@ -54,17 +54,17 @@ bool CZiptoDlg::OnStart(const Fields& fields, IDialogHost& host) {
   const std::string& password = fields.password;
   const std::string& retype = fields.retype;
   if (!password.empty() && retype.empty()) {
-    host.MessageBox("You must retype password for verification", BoxIcon::Error);
+    host.MessageBox("You must retype password for verification", BoxIcon::Warning);
     host.FocusField(kRetypeField, true);
     return false;
   }
   if (password.empty() && !retype.empty()) {
-    host.MessageBox("You must fill in both password fields", BoxIcon::Error);
+    host.MessageBox("You must fill in both password fields", BoxIcon::Warning);
     host.FocusField(kPasswordField, true);
     return false;
   }
   if (!password.empty() && password != retype) {
-    host.MessageBox("Passwords does not match", BoxIcon::Error);
+    host.MessageBox("Passwords do not match", BoxIcon::Warning);
     host.FocusField(kPasswordField, true);
     return false;
   }
@@ -72,7 +72,7 @@ bool CZiptoDlg::OnStart(const Fields& fields, IDialogHost& host) {
 
   std::string name = fields.name;
   if (name.empty()) {
-    host.MessageBox("You must choose a name for the archive", BoxIcon::Error);
+    host.MessageBox("You must choose a name for the archive", BoxIcon::Warning);
     host.FocusField(kNameField, false);
     return false;
   }

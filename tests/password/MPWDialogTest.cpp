@@ -43,7 +43,7 @@ TEST(MPWDialog, ChecksInOrderWriteNothing) {
       {"", "", "You must choose a password", CMPWDialog::kPasswordField},
       {"pw", "", "You must retype password for verification", CMPWDialog::kRetypeField},
       {"", "pw", "You must fill in both password fields", CMPWDialog::kPasswordField},
-      {"pw", "Pw", "Passwords does not match", CMPWDialog::kPasswordField},
+      {"pw", "Pw", "Passwords do not match", CMPWDialog::kPasswordField},
   };
   for (const auto& check : cases) {
     SCOPED_TRACE(check.text);
@@ -52,7 +52,7 @@ TEST(MPWDialog, ChecksInOrderWriteNothing) {
     CMPWDialog dialog(job.dialog.get());
     RecordingHost host;
     EXPECT_FALSE(dialog.OnOK(check.password, check.retype, host));
-    EXPECT_EQ(host.boxes, (std::vector<std::pair<std::string, BoxIcon>>{{check.text, BoxIcon::Error}}));
+    EXPECT_EQ(host.boxes, (std::vector<std::pair<std::string, BoxIcon>>{{check.text, BoxIcon::Warning}}));
     // The focus moves without selecting the text.
     EXPECT_EQ(host.focus, (std::vector<std::pair<int, bool>>{{check.focusId, false}}));
     EXPECT_EQ(job.dialog->m_savedPassword, "");

@@ -165,6 +165,38 @@ TEST(RarFixtures, LoneArgumentThatIsNoArchiveEndsQuietly) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+// "Open with" on an archive that cannot be handled tells the user why,
+// instead of ending as quietly as a success.
+TEST(RarFixtures, ALoneRarNamedArgumentThatCannotBeHandledSaysWhy) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  TempDir dir;
+  fs::copy_file(RarFixturesDir() + "/test_read_format_rar5_stored.rar", dir / "new.rar");
+  fs::copy_file(RarFixturesDir() + "/test_read_format_rar5_stored.rar", dir / "comic.cbr");
+  testing_support::WriteFile(dir / "damaged.rar", "not an archive at all");
+  testing_support::WriteFile(dir / "old.r00", "not an archive at all");
+  const struct {
+    std::string file;
+    std::string text;
+  } cases[] = {
+      {dir / "new.rar", dir / "new.rar" + ": RAR 5 archives are not supported"},
+      {dir / "comic.cbr", dir / "comic.cbr" + ": RAR 5 archives are not supported"},
+      {dir / "damaged.rar", dir / "damaged.rar" + ": The archive is either in unknown format or damaged"},
+      {dir / "old.r00", dir / "old.r00" + ": The archive is either in unknown format or damaged"},
+      {dir / "gone.cbr", "\nCannot open " + dir / "gone.cbr"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ScriptedFrontEnd ui;
+    const auto run = testing_support::RunDialogKeep(ui, RarServices(), {c.file});
+    EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, c.text);
+    EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+    EXPECT_FALSE(ui.windowShown);
+  }
+  EXPECT_EQ(Snapshot(dir.str()).size(), 4u) << "nothing was extracted";
+}
+
 TEST(RarFixtures, TotalIsTheSumOfUnpackedSizesOfTheWholeSet) {
   SKIP_WITHOUT_RAR_FIXTURES();
   ScriptedFrontEnd ui;

@@ -35,6 +35,7 @@ JobServices RarServices() {
   JobServices services;
   services.rarJob = [](CPelorixDlg* dialog) { RarJobThread(dialog); };
   services.isRarArchive = ProbeRarArchive;
+  services.isRar5Archive = IsRar5Archive;
   return services;
 }
 

@@ -278,18 +278,31 @@ TEST(SettingsStore, RunsSavingAtOnceLoseNothing) {
   EXPECT_EQ(beside, std::set<std::string>{"Morvath.ini"});
 }
 
-TEST(SettingsStore, TheWindowPlacementLivesInTheApplicationProfile) {
+TEST(SettingsStore, TheWindowPlacementLivesInTheSettingsFileInAGroupOfItsOwn) {
   IsolatedSettings settings;
+  {
+    CBriskRegistry registry(CBriskRegistry::Write);
+    registry.SetSection("Settings");
+    std::int32_t level = 7;
+    registry.NumberValue("CompressionLevel", level);
+  }
   Bytes placement;
   EXPECT_FALSE(ReadProfileBinary("Pelorix", "WP", placement));
   const Bytes written = {0x2C, 0, 0, 0, 1, 0xFF, 0x00, 7};
   WriteProfileBinary("Pelorix", "WP", written);
   EXPECT_TRUE(ReadProfileBinary("Pelorix", "WP", placement));
   EXPECT_EQ(placement, written);
-  const std::string profile = settings.configHome() + "/Pelorix/Pelorix.ini";
-  EXPECT_EQ(ModeOf(profile), 0600u);
-  EXPECT_NE(ReadFile(profile).find("[Pelorix]"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(StorePath(settings))) << "the settings store is apart";
+
+  const std::string text = ReadFile(StorePath(settings));
+  EXPECT_NE(text.find("[Pelorix]"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Settings]"), std::string::npos) << "the settings are kept beside it";
+  EXPECT_EQ(ModeOf(StorePath(settings)), 0600u);
+  EXPECT_FALSE(std::filesystem::exists(settings.configHome() + "/Pelorix")) << "no second file";
+  CBriskRegistry registry(CBriskRegistry::Read);
+  registry.SetSection("Settings");
+  std::int32_t level = 0;
+  EXPECT_EQ(registry.NumberValue("CompressionLevel", level), CBriskRegistry::kOk);
+  EXPECT_EQ(level, 7);
 }
 
 }  // namespace

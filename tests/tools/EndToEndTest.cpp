@@ -15,12 +15,13 @@ namespace {
 
 class LauncherEndToEndTest : public ::testing::Test {
  protected:
-  int Launch(const std::vector<std::string>& args, std::string* output) {
+  // `display` set: a desktop session's DISPLAY instead of PELORIX_UI=console.
+  int Launch(const std::vector<std::string>& args, std::string* output, const std::string& display = "") {
+    const std::string choice = display.empty() ? "PELORIX_UI=console" : "DISPLAY=" + display;
     return RunCommand(LauncherCommand(work.str(),
-                                      {"PELORIX=" + std::string(PELORIX_BINARY),
-                                       "PELORIX_UI=console", "LC_ALL=C.UTF-8",
-                                       "XDG_CONFIG_HOME=" + config.str(),
-                                       "XDG_RUNTIME_DIR=" + runtime.str()},
+                                      {"--unset=WAYLAND_DISPLAY", "--unset=PELORIX_UI",
+                                       "PELORIX=" + std::string(PELORIX_BINARY), choice, "LC_ALL=C.UTF-8",
+                                       "XDG_CONFIG_HOME=" + config.str(), "XDG_RUNTIME_DIR=" + runtime.str()},
                                       args),
                       output);
   }
@@ -62,6 +63,15 @@ TEST_F(LauncherEndToEndTest, AwkwardNamesZipIntoTheFolderNamedArchiveAndExtractB
   EXPECT_EQ(ReadFile(unpacked / "it's a file.txt"), "first");
   EXPECT_EQ(ReadFile(unpacked / "-leading dash.txt"), "second");
   EXPECT_EQ(ReadFile(unpacked / "Grüße \"quoted\"" / "inner file.txt"), "third");
+}
+
+TEST_F(LauncherEndToEndTest, AStaleDisplayFallsBackToTheTerminal) {
+  WriteFile(work / "a.txt", "text");
+  std::string output;
+  // A display number that no server answers.
+  ASSERT_EQ(Launch({"?Zip?", work / "a.txt"}, &output, ":2147"), 0) << output;
+  EXPECT_EQ(RunCommand("unzip -tq " + ShellQuote(work / "a.zip")), 0) << output;
+  EXPECT_TRUE(fs::is_empty(runtime.path())) << "the list file is gone";
 }
 
 // The project's own `dev run`, called from a folder of the user's with

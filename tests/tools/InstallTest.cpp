@@ -1,6 +1,7 @@
 // `cmake --install` into a temporary prefix, and the desktop files it puts there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -141,23 +142,37 @@ TEST_F(DesktopInstallTest, DolphinServiceMenusNameTheRightCommands) {
 }
 
 TEST_F(DesktopInstallTest, NemoAndCajaActionsNameTheRightCommands) {
+  // Nemo has no submenu for them: each label says "Pelorix", and the file
+  // names (by which Nemo orders its actions) keep the order of the other
+  // file managers' menus.
   std::map<std::string, std::string> nemo;
-  for (const auto& item : fs::directory_iterator(Installed("share/nemo/actions"))) {
-    SCOPED_TRACE(item.path().string());
-    const auto file = ParseKeyFile(item.path());
+  std::vector<fs::path> files;
+  for (const auto& item : fs::directory_iterator(Installed("share/nemo/actions"))) files.push_back(item.path());
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> order;
+  for (const fs::path& path : files) {
+    SCOPED_TRACE(path.string());
+    const auto file = ParseKeyFile(path);
     ASSERT_TRUE(file);
     const std::string group = "Nemo Action";
     const std::string name = file->Value(group, "Name").value_or("");
-    nemo[name] = VerbOf(file->Value(group, "Exec"));
+    const std::string prefix = "Pelorix: ";
+    ASSERT_EQ(name.substr(0, prefix.size()), prefix);
+    const std::string label = name.substr(prefix.size());
+    order.push_back(label);
+    nemo[label] = VerbOf(file->Value(group, "Exec"));
     EXPECT_EQ(file->Value(group, "Quote"), "double") << "paths reach the launcher whole";
-    if (ExpectedEntries(true).count(name)) {
+    EXPECT_EQ(file->Value(group, "Selection"), "notnone") << "several archives are handled in turn";
+    if (ExpectedEntries(true).count(label)) {
       EXPECT_EQ(ListValue(file->Value(group, "Mimetypes").value_or("")), kArchiveTypes);
-      EXPECT_EQ(file->Value(group, "Selection"), "s");
     } else {
       EXPECT_EQ(file->Value(group, "Extensions"), "any;");
     }
   }
   EXPECT_EQ(nemo, ExpectedEntries(std::nullopt));
+  std::vector<std::string> menuOrder;
+  for (const MenuEntry& entry : MenuEntries()) menuOrder.push_back(entry.label);
+  EXPECT_EQ(order, menuOrder);
 
   std::map<std::string, std::string> caja;
   for (const auto& item : fs::directory_iterator(Installed("share/file-manager/actions"))) {
@@ -172,6 +187,67 @@ TEST_F(DesktopInstallTest, NemoAndCajaActionsNameTheRightCommands) {
                                                       : std::set<std::string>{"all/all"});
   }
   EXPECT_EQ(caja, ExpectedEntries(std::nullopt));
+}
+
+// "Open with" after an install into a prefix: Pelorix is listed for ZIP and
+// RAR archives (the install refreshes the folder's MIME cache), and the
+// program that was the default for ZIP archives stays the default.
+class MimeInstallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (RunCommand("command -v gio >/dev/null") != 0) GTEST_SKIP() << "gio is not installed";
+    fs::create_directories(root.path() / "system/applications");
+    fs::create_directories(root.path() / "home");
+    WriteFile(root.path() / "system/applications/other-archiver.desktop",
+              "[Desktop Entry]\nType=Application\nName=Other archiver\nExec=true %f\n"
+              "MimeType=application/zip;\n");
+    ASSERT_EQ(RunCommand("update-desktop-database " + ShellQuote(root / "system/applications")), 0);
+  }
+
+  // A session that sees the prefix before the system's folders.
+  std::string Session() const {
+    return "env -i PATH=" + ShellQuote(prefix / "bin" + ":/usr/bin:/bin") + " HOME=" + ShellQuote(root.str()) +
+           " XDG_DATA_HOME=" + ShellQuote(root / "home") + " XDG_DATA_DIRS=" +
+           ShellQuote(prefix / "share" + ":" + root / "system") + " XDG_CONFIG_HOME=" +
+           ShellQuote(root / "config") + " XDG_CONFIG_DIRS=" + ShellQuote(root / "config") + " LC_ALL=C ";
+  }
+
+  std::string Mime(const std::string& type) const {
+    std::string output;
+    EXPECT_EQ(RunCommand(Session() + "gio mime " + type, &output), 0) << output;
+    return output;
+  }
+
+  TempDir root;
+  TempDir prefix;
+};
+
+TEST_F(MimeInstallTest, OpenWithListsPelorixAndTheDefaultStaysWhereItWas) {
+  ASSERT_NE(Mime("application/zip").find(": other-archiver.desktop\n"), std::string::npos);
+  std::string output;
+  ASSERT_EQ(RunCommand(Session() + ShellQuote(PELORIX_CMAKE) + " --install " + ShellQuote(PELORIX_BUILD_DIR) +
+                           " --prefix " + ShellQuote(prefix.str()),
+                       &output),
+            0)
+      << output;
+  const std::string zip = Mime("application/zip");
+  EXPECT_NE(zip.find(": other-archiver.desktop\n"), std::string::npos) << zip;
+  EXPECT_NE(zip.find("\tpelorix.desktop\n"), std::string::npos) << zip;
+  const std::string rar = Mime("application/vnd.rar");
+  EXPECT_NE(rar.find("\tpelorix.desktop\n"), std::string::npos) << rar;
+}
+
+TEST_F(MimeInstallTest, PackagingLeavesTheCacheToTheSystem) {
+  std::string output;
+  ASSERT_EQ(RunCommand(Session() + "DESTDIR=" + ShellQuote(root / "stage") + " " + ShellQuote(PELORIX_CMAKE) +
+                           " --install " + ShellQuote(PELORIX_BUILD_DIR) + " --prefix /usr",
+                       &output),
+            0)
+      << output;
+  const fs::path applications = root.path() / "stage/usr/share/applications";
+  EXPECT_TRUE(fs::exists(applications / "pelorix.desktop"));
+  EXPECT_FALSE(fs::exists(applications / "mimeinfo.cache"));
+  EXPECT_FALSE(fs::exists(applications / "mimeapps.list"));
 }
 
 }  // namespace

@@ -103,6 +103,51 @@ TEST_F(LauncherTest, ExtractionVerbsGetNoArchivePath) {
   }
 }
 
+TEST_F(LauncherTest, SeveralArchivesAreEachHandledInTurn) {
+  for (const char* name : {"a.zip", "b.rar", "c.zip"}) WriteFile(work / name, "");
+  struct Case {
+    const char* what;
+    std::vector<int> statuses;  // of pelorix's runs, in turn
+    int launcherStatus;
+    std::vector<std::string> handled;
+  };
+  const std::vector<Case> cases = {
+      {"all fine", {0, 0, 0}, 0, {"a.zip", "b.rar", "c.zip"}},
+      {"errors in one go on to the next", {0, 1, 0}, 1, {"a.zip", "b.rar", "c.zip"}},
+      {"a cancel ends the series", {0, 2, 0}, 2, {"a.zip", "b.rar"}},
+  };
+  for (const char* verb : {"?UnpackHere?", "?Test?"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(verb) + " " + c.what);
+      pelorix.Forget();
+      pelorix.EndRunsWith(c.statuses);
+      EXPECT_EQ(Launch({verb, "a.zip", "b.rar", "c.zip"}), c.launcherStatus);
+      std::vector<std::string> expected;
+      for (const auto& name : c.handled) expected.push_back(work / name);
+      EXPECT_EQ(pelorix.runs(), expected) << "one archive per run";
+      EXPECT_TRUE(RuntimeFolderIsEmpty());
+    }
+  }
+  // The zip verbs still pack every item in one archive.
+  pelorix.Forget();
+  pelorix.EndRunsWith({});
+  EXPECT_EQ(Launch({"?Zip?", "a.zip", "b.rar"}), 0);
+  EXPECT_EQ(pelorix.runs(), std::vector<std::string>{work / "a.zip" + "*" + work / "b.rar"});
+}
+
+TEST_F(LauncherTest, TheListFileIsRemovedHoweverTheRunEnds) {
+  WriteFile(work / "a.txt", "");
+  pelorix.KeepListFile();
+  for (int status : {0, 1, 2, 134}) {
+    SCOPED_TRACE(status);
+    pelorix.Forget();
+    pelorix.EndRunsWith({status});
+    EXPECT_EQ(Launch({"?Zip?", "a.txt"}), status);
+    EXPECT_TRUE(pelorix.ran());
+    EXPECT_TRUE(RuntimeFolderIsEmpty());
+  }
+}
+
 TEST_F(LauncherTest, LoneArchiveIsPassedAloneAsAnAbsolutePath) {
   // No list file is involved, so even a "*" travels.
   WriteFile(work / "-odd * name.zip", "");

@@ -24,12 +24,30 @@ FakePelorix::FakePelorix() {
             ": > \"$record/args\"\n"
             "for argument in \"$@\"; do printf '%s\\0' \"$argument\" >> \"$record/args\"; done\n"
             "if [ -f \"$2\" ]; then cp \"$2\" \"$record/list\"; stat -c %a \"$2\" > \"$record/mode\"; "
-            "rm -f \"$2\"; fi\n");
+            "head -n 1 \"$2\" >> \"$record/runs\"; "
+            "[ -f \"$record/keep-list\" ] || rm -f \"$2\"; fi\n"
+            "run=$(wc -l < \"$record/runs\" 2>/dev/null || echo 0)\n"
+            "exit $(sed -n \"${run}p\" \"$record/statuses\" 2>/dev/null | grep . || echo 0)\n");
   std::filesystem::permissions(program(), std::filesystem::perms::owner_all);
 }
 
 void FakePelorix::Forget() const {
-  for (const char* record : {"args", "list", "mode"}) std::filesystem::remove(m_dir / record);
+  for (const char* record : {"args", "list", "mode", "runs"}) std::filesystem::remove(m_dir / record);
+}
+
+void FakePelorix::EndRunsWith(const std::vector<int>& statuses) const {
+  std::string lines;
+  for (int status : statuses) lines += std::to_string(status) + "\n";
+  WriteFile(m_dir / "statuses", lines);
+}
+
+void FakePelorix::KeepListFile() const { WriteFile(m_dir / "keep-list", ""); }
+
+std::vector<std::string> FakePelorix::runs() const {
+  if (!std::filesystem::exists(m_dir / "runs")) return {};
+  std::vector<std::string> lines = Split(ReadFile(m_dir / "runs"), '\n');
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
 }
 
 bool FakePelorix::ran() const { return std::filesystem::exists(m_dir / "args"); }

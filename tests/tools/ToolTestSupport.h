@@ -11,18 +11,25 @@ namespace tool_tests {
 
 using testing_support::ShellQuote;
 
-// "VAR=value ... pelorix-menu 'arg' ..." for RunCommand, run in `cwd`.
+// "env VAR=value ... pelorix-menu 'arg' ..." for RunCommand, run in `cwd`; an
+// environment entry may also be an option of env such as "--unset=NAME".
 std::string LauncherCommand(const std::string& cwd, const std::vector<std::string>& environment,
                             const std::vector<std::string>& args);
 
 // A stand-in for pelorix that records how it was started: its arguments,
-// and the content and mode of the list file it was given.
+// and the content and mode of the list file it was given (of the last run),
+// and the list of every run. It removes the list file as pelorix does.
 class FakePelorix {
  public:
   FakePelorix();
   std::string program() const { return m_dir / "pelorix"; }
   std::string folder() const { return m_dir.str(); }
-  void Forget() const;  // drops the record of the last start
+  void Forget() const;  // drops the record of the starts
+  // The exit status of the first, second, ... run (0 for the others).
+  void EndRunsWith(const std::vector<int>& statuses) const;
+  // Leaves the list file behind, as a crashed run would.
+  void KeepListFile() const;
+  std::vector<std::string> runs() const;  // each run's list line, in order
   bool ran() const;
   std::vector<std::string> arguments() const;
   std::string listLine() const;   // first line of the list file, without "\n"

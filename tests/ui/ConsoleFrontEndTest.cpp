@@ -80,6 +80,25 @@ TEST(ConsoleText, TheProgressLineShowsTheClampedPercentage) {
   EXPECT_EQ(ProgressLine(-3), ProgressLine(0));
 }
 
+TEST(ConsoleText, TheProgressLineCarriesTheDetailCutToEightyColumns) {
+  EXPECT_EQ(ProgressLine(37, "12 s left  pics/p.png"), ProgressLine(37) + "  12 s left  pics/p.png");
+  const std::string line = ProgressLine(37, "deep/" + std::string(200, 'x') + "/grüße.txt");
+  EXPECT_EQ(TextColumns(line), 79u);
+  EXPECT_EQ(line.substr(0, ProgressLine(37).size() + 7), ProgressLine(37) + "  deep/");
+  EXPECT_EQ(line.substr(line.size() - std::string("/grüße.txt").size()), "/grüße.txt");
+  EXPECT_NE(line.find("..."), std::string::npos);
+
+  EXPECT_EQ(ElideMiddle("grüße", 5), "grüße");
+  EXPECT_EQ(ElideMiddle("abcdefghij", 7), "ab...ij");
+  EXPECT_EQ(TextColumns("grüße"), 5u);
+}
+
+TEST(ConsoleText, NamesFromArchivesCannotSteerTheTerminal) {
+  EXPECT_EQ(PrintableText("a\x1b[2Jb\nc\rd\x7f"), "a?[2Jb?c?d?");
+  EXPECT_EQ(PrintableText("x\xc2\x9b" "31m"), "x?31m") << "a C1 control sequence introducer";
+  EXPECT_EQ(PrintableText("Grüße ☃"), "Grüße ☃");
+}
+
 TEST_F(ConsoleFrontEndTest, BoxesArePrintedAsPelorixLinesAndNothingElse) {
   workers.errors = {"Error in a.txt", "Error in b.txt"};
   ConsoleRun run("");
@@ -109,9 +128,9 @@ TEST_F(ConsoleFrontEndTest, ThePasswordPromptAsksAgainAfterAnEmptyAnswer) {
   EXPECT_EQ(run.Run(workers.Services(), {"?Test?", Archive("a.zip")}), CPelorixDlg::kReportedOk);
   EXPECT_EQ(run.Output(),
             "Enter password for protected files\n"
-            "Password: \n"
+            "Password for a.zip: \n"
             "Pelorix: Type a password\n"
-            "Password: \n"
+            "Password for a.zip: \n"
             "Pelorix: Test operation completed without errors\n");
   const auto runs = workers.Runs();
   ASSERT_EQ(runs.size(), 2u);
@@ -122,7 +141,7 @@ TEST_F(ConsoleFrontEndTest, EndOfInputAtThePasswordPromptEndsQuietly) {
   workers.passwordRequests = 1;
   ConsoleRun run("");
   EXPECT_EQ(run.Run(workers.Services(), {"?UnpackHere?", Archive("a.rar")}), CPelorixDlg::kOtherEnd);
-  EXPECT_EQ(run.Output(), "Enter password for protected files\nPassword: \n");
+  EXPECT_EQ(run.Output(), "Enter password for protected files\nPassword for a.rar: \n");
   EXPECT_EQ(workers.Runs().size(), 1u);
 }
 
@@ -139,12 +158,12 @@ TEST_F(ConsoleFrontEndTest, TheZipOptionsAreAskedInTheDialogsOrderAndAgainFromTh
             "Archive name [Docs.zip]: \n" +
                 levels + levels +
                 "Type password: \n"
-                "Retype password for verificaction: \n" +
+                "Retype password for verification: \n" +
                 methods +
                 "Save password (y/N): \n"
-                "Pelorix: Passwords does not match\n"
+                "Pelorix: Passwords do not match\n"
                 "Type password: \n"
-                "Retype password for verificaction: \n" +
+                "Retype password for verification: \n" +
                 methods + methods +
                 "Save password (y/N): \n");
   EXPECT_EQ(run.dialog->m_zipPath, dir / "New.zip");
@@ -246,6 +265,35 @@ TEST(ConsoleFrontEnd, DrawsALiveProgressLineOnATerminal) {
   const std::string blank = "\r" + std::string(ProgressLine(0).size(), ' ') + "\r";
   EXPECT_EQ(shown, "\r" + ProgressLine(40) + "\r" + ProgressLine(100) + blank + "Pelorix: Error in a.txt\n" +
                        "\r" + ProgressLine(100) + "\n");
+}
+
+TEST(ConsoleFrontEnd, TheLiveLineSaysWhatTheJobDoesAndWhereItIs) {
+  int controller = -1;
+  int terminal = -1;
+  ASSERT_EQ(::openpty(&controller, &terminal, nullptr, nullptr, nullptr), 0);
+  termios raw{};
+  ASSERT_EQ(::tcgetattr(terminal, &raw), 0);
+  ::cfmakeraw(&raw);
+  ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &raw), 0);
+  const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  {
+    ConsoleFrontEnd ui(nullptr, std::make_unique<Terminal>(terminal, input, -1, true));
+    ui.ShowProgressWindow(std::nullopt);
+    ui.SetProgressPos(40);
+    ui.SetProgressInfo({"Zipping to Docs.zip", "pics/long\nname.png", 40, "12 s left"});
+    ui.SetProgressInfo({"Zipping to Docs.zip", "a.txt", 40, ""});
+    ui.CloseProgressWindow();
+  }
+  std::string shown;
+  char buffer[1024];
+  ssize_t got;
+  while ((got = ::read(controller, buffer, sizeof buffer)) > 0) shown.append(buffer, static_cast<std::size_t>(got));
+  ::close(controller);
+  const std::string first = ProgressLine(40, "12 s left  pics/long?name.png");
+  const std::string second = ProgressLine(40, "a.txt");
+  const std::string cleared = "\r" + std::string(ProgressLine(40).size(), ' ') + "\r";
+  EXPECT_EQ(shown, "\r" + ProgressLine(40) + cleared + "Zipping to Docs.zip\n\r" + first + "\r" + second +
+                       std::string(first.size() - second.size(), ' ') + "\n");
 }
 
 TEST(Terminal, CtrlCEndsAWaitingPrompt) {

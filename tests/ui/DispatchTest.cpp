@@ -4,7 +4,10 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "BriskRegistry.h"
 #include "FakeWorkers.h"
@@ -163,6 +166,82 @@ TEST_F(DispatchTest, EveryVerbReachesItsWorkerWithItsDestination) {
   EXPECT_TRUE(fs::is_directory(dir / "Photos"));
 }
 
+TEST_F(DispatchTest, NoEmptyProgressWindowStandsBehindADialog) {
+  const std::string item = dir / "a.txt";
+  const std::string zip = dir / "Photos.zip";
+  WriteFile(item, "abc");
+  WriteFile(zip, "");
+  const auto options = CZiptoDlg::Fields{dir / "Docs.zip", 2, "", "", false};
+  struct Case {
+    const char* what;
+    std::string verb;
+    std::string item;
+  };
+  const std::vector<Case> cases = {
+      {"zip options", "?ZipTo?", item},
+      {"saved password", "?ZipWithMPW?", item},
+      {"folder picker", "?UnpackTo?", zip},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each run reads and deletes its own list file.
+    const std::vector<std::string> args = {c.verb, WriteListFile(dir, {c.item}), dir / "Docs.zip"};
+    IsolatedSettings fresh;
+    ScriptedFrontEnd script;
+    script.zipOptionsAnswers = {options};
+    script.savedPasswordAnswers = {std::make_pair(std::string("pw"), std::string("pw"))};
+    script.classicFolderAnswers = {dir / "picked"};
+    FakeWorkers fake;
+    EXPECT_EQ(RunDialog(script, fake.Services(), args), CPelorixDlg::kReportedOk);
+    EXPECT_EQ(fake.Runs().size(), 1u);
+    EXPECT_EQ(script.dialogsOverTheWindow, 0);
+    EXPECT_TRUE(script.windowShown) << "shown once the job starts";
+  }
+}
+
+TEST_F(DispatchTest, TheWindowSaysWhatTheJobDoesAndWhereItIs) {
+  const std::string source = dir / "Docs";
+  fs::create_directories(source + "/pics");
+  WriteFile(source + "/pics/p.png", "picture");
+  const std::string zip = dir / "backup.zip";
+  const std::string rar = dir / "music.rar";
+  WriteFile(zip, "");
+  WriteFile(rar, "");
+  struct Case {
+    std::string verb;
+    std::string item;
+    std::string published;
+    std::string action;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"?Zip?", source + "/pics", source + "/pics/p.png", "Zipping to Docs.zip", "pics/p.png"},
+      {"?UnpackHere?", zip, "deep/entry.txt", "Extracting backup.zip", "deep/entry.txt"},
+      {"?Test?", rar, "song.mp3", "Testing music.rar", "song.mp3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    const std::vector<std::string> args = {c.verb, WriteListFile(dir, {c.item}), dir / "Docs.zip"};
+    IsolatedSettings fresh;
+    ScriptedFrontEnd script;
+    FakeWorkers fake;
+    fake.work = [&c](CPelorixDlg& dlg) {
+      dlg.m_totalBytes = 1000;
+      dlg.m_doneBytes = 375;
+      dlg.m_currentEntry.Publish(c.published);
+      // Long enough for the progress timer to draw it.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    RunDialog(script, fake.Services(), args);
+    const auto drawn = std::find_if(script.progressInfos.begin(), script.progressInfos.end(),
+                                    [](const ProgressInfo& info) { return info.percent == 37; });
+    ASSERT_NE(drawn, script.progressInfos.end());
+    EXPECT_EQ(drawn->action, c.action);
+    EXPECT_EQ(drawn->entry, c.shown);
+    EXPECT_EQ(drawn->timeLeft, "") << "no estimate in the first two seconds";
+  }
+}
+
 TEST_F(DispatchTest, TheDialogVerbsShowTheirDialogsFirst) {
   const std::string item = dir / "a.txt";
   WriteFile(item, "abc");
@@ -197,6 +276,8 @@ TEST_F(DispatchTest, APasswordRequestAsksAndRunsTheSameJobAgain) {
   EXPECT_EQ(ui.promptMessages,
             (std::vector<std::string>{"Enter password for protected files",
                                       "Password was incorrect\r\nPlease try again"}));
+  EXPECT_EQ(ui.promptArchives, (std::vector<std::string>{"secret.rar", "secret.rar"}))
+      << "the prompt names the archive it asks for";
   const auto runs = workers.Runs();
   ASSERT_EQ(runs.size(), 3u);
   for (const auto& run : runs) EXPECT_EQ(run.worker, "rar");

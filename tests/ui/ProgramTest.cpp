@@ -91,8 +91,8 @@ TEST_F(ProgramTest, AnEncryptedArchiveIsUnpackedWithThePasswordFromStandardInput
   std::string output;
   EXPECT_EQ(Pelorix({dir / "locked.zip"}, &output, "wrong\nright\n"), 0);
   EXPECT_EQ(output,
-            "Enter password for protected files\nPassword: \n"
-            "Password was incorrect\nPlease try again\nPassword: \n");
+            "Enter password for protected files\nPassword for locked.zip: \n"
+            "Password was incorrect\nPlease try again\nPassword for locked.zip: \n");
   EXPECT_EQ(ReadFile(dir / "secret.txt"), "hidden words");
 }
 
@@ -115,15 +115,17 @@ TEST_F(ProgramTest, CtrlCAtAWaitingPasswordPromptEndsTheRunQuietly) {
   pelorix.start("setsid", {PELORIX_BINARY, QString::fromStdString(dir / "locked.zip")});
   ASSERT_TRUE(pelorix.waitForStarted());
   QByteArray output;
-  while (!output.endsWith("Password: ") && pelorix.waitForReadyRead(30000)) output += pelorix.readAll();
-  ASSERT_EQ(output, "Enter password for protected files\nPassword: ");
+  while (!output.endsWith("Password for locked.zip: ") && pelorix.waitForReadyRead(30000)) {
+    output += pelorix.readAll();
+  }
+  ASSERT_EQ(output, "Enter password for protected files\nPassword for locked.zip: ");
 
   ::kill(static_cast<pid_t>(pelorix.processId()), SIGINT);
   ASSERT_TRUE(pelorix.waitForFinished(30000));
   output += pelorix.readAll();
   EXPECT_EQ(pelorix.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(pelorix.exitCode(), 2);
-  EXPECT_EQ(output, "Enter password for protected files\nPassword: \n");
+  EXPECT_EQ(output, "Enter password for protected files\nPassword for locked.zip: \n");
   EXPECT_FALSE(fs::exists(dir / "secret.txt"));
 }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+#include "ElidedLabel.h"
 #include "FakeWorkers.h"
 #include "ProgressWindow.h"
 #include "QtDialogHost.h"
@@ -65,11 +66,49 @@ TEST_F(QtFrontEndTest, TheProgressWindowMatchesItsTemplate) {
   ui.ShowProgressWindow(std::nullopt);
   ProgressWindow& window = *ui.Window();
   EXPECT_EQ(window.windowTitle(), "Pelorix 1.0");
-  EXPECT_EQ(window.size(), QSize(386, 72));
+  EXPECT_EQ(window.size(), QSize(440, 132));
   auto& bar = Control<QProgressBar>(window, "progress1000");
   EXPECT_EQ(bar.minimum(), 0);
   EXPECT_EQ(bar.maximum(), 100);
+  EXPECT_EQ(Control<QPushButton>(window, "button2").text(), "Cancel");
   EXPECT_TRUE(ui.IsModern());
+}
+
+TEST_F(QtFrontEndTest, TheProgressWindowSaysWhatIsDoneToWhichEntryAndHowFar) {
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(std::nullopt);
+  ProgressWindow& window = *ui.Window();
+  const std::string longName =
+      "photos/2023/holidays in the mountains/day three/the long walk up to the hut/IMG_4711.jpg";
+  ui.SetProgressInfo({"Extracting backup.zip", longName, 37, "12 s left"});
+  EXPECT_EQ(Control<ElidedLabel>(window, "labelAction").text(), "Extracting backup.zip");
+  EXPECT_EQ(Control<QLabel>(window, "labelPercent").text(), "37 %, 12 s left");
+  EXPECT_EQ(window.windowTitle(), "37 % \u2013 Pelorix");
+  // A name too long for the line keeps its start and its file name.
+  auto& entry = Control<ElidedLabel>(window, "labelEntry");
+  EXPECT_EQ(entry.FullText().toStdString(), longName);
+  const QString shown = entry.text();
+  EXPECT_LT(shown.size(), static_cast<qsizetype>(longName.size()));
+  EXPECT_TRUE(shown.startsWith("photos/")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("IMG_4711.jpg")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LE(entry.fontMetrics().horizontalAdvance(shown), entry.contentsRect().width());
+
+  // Before the total is known: no percentage, and the template's caption.
+  ui.SetProgressInfo({"Testing music.rar", "song.mp3", std::nullopt, ""});
+  EXPECT_EQ(Control<QLabel>(window, "labelPercent").text(), "");
+  EXPECT_EQ(entry.text(), "song.mp3");
+  EXPECT_EQ(window.windowTitle(), "Pelorix 1.0");
+}
+
+TEST_F(QtFrontEndTest, TheCancelButtonCancelsLikeEscape) {
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(std::nullopt);
+  QTest::mouseClick(&Control<QPushButton>(*ui.Window(), "button2"), Qt::LeftButton);
+  EXPECT_TRUE(dlg.Ended());
+  EXPECT_EQ(dlg.m_cancelRequested, 1);
+  EXPECT_EQ(dlg.ExitCode(), CPelorixDlg::kOtherEnd);
+  EXPECT_FALSE(ui.Window()->isVisible());
 }
 
 TEST_F(QtFrontEndTest, EnterInTheProgressWindowDoesNothingAndEscapeCancels) {
@@ -177,6 +216,47 @@ TEST_F(QtFrontEndTest, MessageBoxesAreCaptionedPelorixAndShowLineBreaks) {
   }
 }
 
+TEST_F(QtFrontEndTest, ABoxOfManyErrorsKeepsFifteenLinesAndScrollsTheRest) {
+  std::string text;
+  for (int i = 1; i <= 150; ++i) {
+    if (i > 1) text += "\r\n";
+    text += "/home/user/Documents/projects/archive/folder " + std::to_string(i) +
+            "/file.txt: Cannot open: Permission denied";
+  }
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString shown;
+  QString details;
+  QSize size;
+  WhenModal([&](QWidget& modal) {
+    auto& box = static_cast<QMessageBox&>(modal);
+    icon = box.icon();
+    shown = box.text();
+    details = box.detailedText();
+    size = box.sizeHint();
+    box.button(QMessageBox::Ok)->click();
+  });
+  ui.MessageBox(text, BoxIcon::Error);
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(shown.count(u'\n'), 14);
+  EXPECT_TRUE(shown.startsWith("/home/user/Documents/projects/archive/folder 1/"));
+  EXPECT_TRUE(details.startsWith("/home/user/Documents/projects/archive/folder 16/"));
+  EXPECT_TRUE(details.endsWith("folder 150/file.txt: Cannot open: Permission denied"));
+  EXPECT_EQ(details.count(u'\n'), 134) << "every other line, in order";
+  EXPECT_LE(size.height(), 800 - 60) << "fits a 1280 by 800 screen with its frame";
+  EXPECT_LE(size.width(), 1280);
+
+  // A short box has no details.
+  WhenModal([&](QWidget& modal) {
+    auto& box = static_cast<QMessageBox&>(modal);
+    icon = box.icon();
+    details = box.detailedText();
+    box.button(QMessageBox::Ok)->click();
+  });
+  ui.MessageBox("Passwords do not match", BoxIcon::Warning);
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(details, "");
+}
+
 TEST_F(QtFrontEndTest, TheZipOptionsOpenWithTheWholeNameSelectedAndEscapeCancels) {
   dlg.m_zipPath = "/tmp/out/Docs.zip";
   dlg.m_compressionLevel = 7;
@@ -234,8 +314,13 @@ TEST_F(QtFrontEndTest, AFailedZipOptionsCheckMovesTheFocusWhereTheLogicSays) {
 
 TEST_F(QtFrontEndTest, ThePasswordPromptShowsTwoLinesAndTakesTheTypedPassword) {
   QString boxText;
+  ui.AttachDialog(dlg);
+  ui.ShowProgressWindow(std::nullopt);
+  bool windowHidden = false;
   WhenModal([&](QWidget& dialog) {
+    windowHidden = !ui.Window()->isVisible();
     EXPECT_EQ(dialog.windowTitle(), "Password");
+    EXPECT_EQ(Control<ElidedLabel>(dialog, "labelArchive").text(), "secret.zip");
     EXPECT_EQ(Control<QLabel>(dialog, "static1002").text(), "Password was incorrect\nPlease try again");
     auto& field = Control<QLineEdit>(dialog, "edit1001");
     EXPECT_EQ(dialog.focusWidget(), &field);
@@ -245,7 +330,9 @@ TEST_F(QtFrontEndTest, ThePasswordPromptShowsTwoLinesAndTakesTheTypedPassword) {
     QTest::keyClicks(&field, "secret");
     QTest::keyClick(&field, Qt::Key_Return);
   });
-  ui.RunPasswordPrompt(dlg, "Password was incorrect\r\nPlease try again");
+  ui.RunPasswordPrompt(dlg, "Password was incorrect\r\nPlease try again", "secret.zip");
+  EXPECT_TRUE(windowHidden) << "no empty progress window behind the prompt";
+  EXPECT_TRUE(ui.Window()->isVisible()) << "back for the job that goes on";
   EXPECT_EQ(boxText, "Type a password");
   EXPECT_EQ(dlg.m_password, "secret");
   EXPECT_EQ(dlg.m_passwordGiven, 1);
@@ -263,7 +350,7 @@ TEST_F(QtFrontEndTest, EscapeAndTheCloseBoxCancelThePasswordDialogs) {
     };
     dlg.m_dialogCancelled = 0;
     WhenModal(cancel);
-    ui.RunPasswordPrompt(dlg, "Enter password for protected files");
+    ui.RunPasswordPrompt(dlg, "Enter password for protected files", "a.rar");
     EXPECT_EQ(dlg.m_dialogCancelled, 1) << viaCloseBox;
 
     dlg.m_dialogCancelled = 0;
@@ -292,7 +379,7 @@ TEST_F(QtFrontEndTest, TheSavedPasswordDialogRefusesDifferentPasswords) {
     QTest::keyClick(&retype, Qt::Key_Return);
   });
   ui.RunSavedPassword(dlg);
-  EXPECT_EQ(boxText, "Passwords does not match");
+  EXPECT_EQ(boxText, "Passwords do not match");
   EXPECT_EQ(dlg.m_savedPassword, "one");
   EXPECT_EQ(dlg.m_password, "one");
 }

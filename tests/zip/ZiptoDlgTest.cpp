@@ -89,7 +89,7 @@ TEST(ZiptoDlg, StartChecksInOrder) {
   const CheckCase cases[] = {
       {"", "pw", "", "You must retype password for verification", CZiptoDlg::kRetypeField, true},
       {"", "", "pw", "You must fill in both password fields", CZiptoDlg::kPasswordField, true},
-      {"", "pw", "pW", "Passwords does not match", CZiptoDlg::kPasswordField, true},
+      {"", "pw", "pW", "Passwords do not match", CZiptoDlg::kPasswordField, true},
       {"", "", "", "You must choose a name for the archive", CZiptoDlg::kNameField, false},
       {"", "same", "same", "You must choose a name for the archive", CZiptoDlg::kNameField, false},
   };
@@ -101,7 +101,7 @@ TEST(ZiptoDlg, StartChecksInOrder) {
     EXPECT_FALSE(dialog.OnStart({check.name, 5, check.password, check.retype, true}, host));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, check.text);
-    EXPECT_EQ(host.boxes[0].icon, BoxIcon::Error);
+    EXPECT_EQ(host.boxes[0].icon, BoxIcon::Warning) << "an input check, not a failure";
     EXPECT_EQ(host.focus, (std::vector<std::pair<int, bool>>{{check.focusId, check.selectAll}}));
     // Nothing is written until every check passes.
     EXPECT_EQ(fixture.job->m_zipPath, "");

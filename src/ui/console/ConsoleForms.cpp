@@ -97,7 +97,7 @@ class ZipOptionsForm {
         if (answer) m_fields.password = *answer;
         break;
       case kRetype:
-        answer = m_terminal.Ask("Retype password for verificaction: ", false);
+        answer = m_terminal.Ask("Retype password for verification: ", false);
         if (answer) m_fields.retype = *answer;
         break;
       case kSave:
@@ -181,12 +181,14 @@ void ConsoleForms::SavedPassword(CPelorixDlg& dlg) {
   }
 }
 
-void ConsoleForms::PasswordPrompt(CPelorixDlg& dlg, const std::string& message) {
+void ConsoleForms::PasswordPrompt(CPelorixDlg& dlg, const std::string& message,
+                                  const std::string& archive) {
   CPasswordDialog logic(&dlg, message);
   FormHost host(m_ui, m_terminal);
   m_terminal.Write(ConsoleBoxText(message) + "\n");
+  const std::string prompt = archive.empty() ? "Password: " : "Password for " + PrintableText(archive) + ": ";
   while (true) {
-    const auto answer = m_terminal.Ask("Password: ", false);
+    const auto answer = m_terminal.Ask(prompt, false);
     if (!answer) {
       logic.OnCancel();
       return;

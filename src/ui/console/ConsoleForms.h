@@ -18,7 +18,8 @@ class ConsoleForms {
 
   void ZipOptions(CPelorixDlg& dlg);
   void SavedPassword(CPelorixDlg& dlg);
-  void PasswordPrompt(CPelorixDlg& dlg, const std::string& message);
+  // Asks "Password for <archive>: ".
+  void PasswordPrompt(CPelorixDlg& dlg, const std::string& message, const std::string& archive);
   // A typed folder; an empty answer takes `proposed`. Returns `ifNoAnswer`
   // at the end of input or after Ctrl-C.
   std::string Folder(const std::string& proposed, const std::string& ifNoAnswer);

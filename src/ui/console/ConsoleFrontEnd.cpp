@@ -35,18 +35,35 @@ void ConsoleFrontEnd::SetProgressPos(int pos) {
   DrawProgressLine();
 }
 
+void ConsoleFrontEnd::SetProgressInfo(const ProgressInfo& info) {
+  m_info = info;
+  DrawProgressLine();
+}
+
 void ConsoleFrontEnd::DrawProgressLine() {
   if (!m_liveProgress || !m_windowShown || m_high <= m_low) return;
+  if (!m_info.action.empty() && m_info.action != m_shownAction) {
+    // A new job gets its line above the bar.
+    ClearProgressLine();
+    m_terminal->Write(PrintableText(m_info.action) + "\n");
+    m_shownAction = m_info.action;
+  }
   const int percent = (std::clamp(m_pos, m_low, m_high) - m_low) * 100 / (m_high - m_low);
-  if (m_lineOnScreen && percent == m_drawnPercent) return;
-  m_terminal->Write("\r" + ProgressLine(percent));
+  std::string detail = m_info.timeLeft;
+  if (!m_info.entry.empty()) detail += (detail.empty() ? "" : "  ") + PrintableText(m_info.entry);
+  const std::string line = ProgressLine(percent, detail);
+  if (m_lineOnScreen && line == m_drawnLine) return;
+  // A shorter line covers the end of the longer one it replaces.
+  const std::size_t width = TextColumns(line);
+  const std::size_t drawnWidth = m_lineOnScreen ? TextColumns(m_drawnLine) : 0;
+  m_terminal->Write("\r" + line + std::string(drawnWidth > width ? drawnWidth - width : 0, ' '));
   m_lineOnScreen = true;
-  m_drawnPercent = percent;
+  m_drawnLine = line;
 }
 
 void ConsoleFrontEnd::ClearProgressLine() {
   if (!m_lineOnScreen) return;
-  m_terminal->Write("\r" + std::string(ProgressLine(0).size(), ' ') + "\r");
+  m_terminal->Write("\r" + std::string(TextColumns(m_drawnLine), ' ') + "\r");
   m_lineOnScreen = false;
 }
 
@@ -78,9 +95,10 @@ void ConsoleFrontEnd::RunSavedPassword(CPelorixDlg& dlg) {
   ConsoleForms(*m_terminal, *this).SavedPassword(dlg);
 }
 
-void ConsoleFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) {
+void ConsoleFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
+                                        const std::string& archive) {
   ClearProgressLine();
-  ConsoleForms(*m_terminal, *this).PasswordPrompt(dlg, message);
+  ConsoleForms(*m_terminal, *this).PasswordPrompt(dlg, message, archive);
 }
 
 std::string ConsoleFrontEnd::BrowseFolderModern() {

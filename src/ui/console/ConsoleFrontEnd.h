@@ -1,6 +1,7 @@
 // The terminal front end: a one-line progress bar on stderr (only when stderr
-// is a terminal), every message box printed as "Pelorix: " and its text, and
-// the dialogs as prompts. Ctrl-C cancels like Escape.
+// is a terminal) under a line that says what the job does, every message box
+// printed whole as "Pelorix: " and its text, and the dialogs as prompts.
+// Ctrl-C cancels like Escape.
 #pragma once
 
 #include <QSocketNotifier>
@@ -22,13 +23,15 @@ class ConsoleFrontEnd : public IFrontEnd {
   void ShowProgressWindow(const std::optional<WindowPlacement>& placement) override;
   void SetProgressRange(int low, int high) override;
   void SetProgressPos(int pos) override;
+  void SetProgressInfo(const ProgressInfo& info) override;
   // A terminal has no window placement to keep.
   std::optional<WindowPlacement> CurrentPlacement() const override { return std::nullopt; }
   void CloseProgressWindow() override;
   BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
   void RunZipOptions(CPelorixDlg& dlg) override;
   void RunSavedPassword(CPelorixDlg& dlg) override;
-  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) override;
+  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
+                         const std::string& archive) override;
   std::string BrowseFolderModern() override;
   std::string BrowseFolderClassic(const std::string& lastDir) override;
   void OpenUrl(const std::string& url) override;
@@ -47,5 +50,7 @@ class ConsoleFrontEnd : public IFrontEnd {
   int m_low = 0;
   int m_high = 100;
   int m_pos = 0;
-  int m_drawnPercent = -1;
+  ProgressInfo m_info;
+  std::string m_drawnLine;
+  std::string m_shownAction;
 };

@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include <QMessageBox>
+#include <QStringList>
 
 QString DisplayText(const std::string& text) {
   QString shown = QString::fromStdString(text);
@@ -8,13 +9,32 @@ QString DisplayText(const std::string& text) {
   return shown;
 }
 
+BoxText SplitBoxText(const std::string& text) {
+  const QStringList lines = DisplayText(text).split(u'\n');
+  BoxText split;
+  if (lines.size() <= kBoxLines) {
+    split.shown = lines.join(u'\n');
+    return split;
+  }
+  split.shown = lines.mid(0, kBoxLines).join(u'\n');
+  split.details = lines.mid(kBoxLines).join(u'\n');
+  split.moreLines = static_cast<int>(lines.size()) - kBoxLines;
+  return split;
+}
+
 BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxIcon icon) {
   QMessageBox box(parent);
   box.setWindowTitle(QStringLiteral("Pelorix"));
-  box.setText(DisplayText(text));
   box.setTextFormat(Qt::PlainText);
+  const BoxText split = SplitBoxText(text);
+  box.setText(split.shown);
+  if (split.moreLines > 0) {
+    box.setInformativeText(QStringLiteral("%1 more lines are in the details.").arg(split.moreLines));
+    box.setDetailedText(split.details);
+  }
   switch (icon) {
     case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
     case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
     case BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
   }

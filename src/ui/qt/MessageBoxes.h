@@ -1,5 +1,7 @@
 // The program's message boxes in Qt: captioned "Pelorix", with the error,
-// information or question icon; a question offers Yes and No.
+// warning, information or question icon; a question offers Yes and No. A
+// long text keeps its first lines in the box and puts the rest, in order,
+// in the box's scrollable details, so the box fits any screen.
 #pragma once
 
 #include <QString>
@@ -12,5 +14,15 @@ class QWidget;
 
 // A text of the dialogs as Qt shows it: "\r\n" line breaks become "\n".
 QString DisplayText(const std::string& text);
+
+// The lines a box shows itself; the rest go into its details.
+inline constexpr int kBoxLines = 15;
+
+struct BoxText {
+  QString shown;    // the first kBoxLines lines
+  QString details;  // the other lines, "" when there are none
+  int moreLines = 0;
+};
+BoxText SplitBoxText(const std::string& text);
 
 BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxIcon icon);

@@ -2,9 +2,11 @@
 
 #include "MessageBoxes.h"
 
-PasswordPromptDialog::PasswordPromptDialog(CPelorixDlg& dlg, const std::string& message, QWidget* parent)
+PasswordPromptDialog::PasswordPromptDialog(CPelorixDlg& dlg, const std::string& message,
+                                           const std::string& archive, QWidget* parent)
     : QDialog(parent), m_logic(&dlg, message), m_host(*this) {
   m_ui.setupUi(this);
+  m_ui.labelArchive->SetFullText(QString::fromStdString(archive));
   m_ui.static1002->setText(DisplayText(message));
   connect(m_ui.button1, &QPushButton::clicked, this, &PasswordPromptDialog::accept);
   connect(m_ui.button2, &QPushButton::clicked, this, &PasswordPromptDialog::reject);

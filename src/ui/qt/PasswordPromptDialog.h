@@ -1,4 +1,5 @@
-// The password prompt (template 130) over its logic CPasswordDialog.
+// The password prompt (template 130) over its logic CPasswordDialog, with
+// the name of the archive it asks for above its message.
 #pragma once
 
 #include <QDialog>
@@ -11,7 +12,8 @@ class PasswordPromptDialog : public QDialog {
   Q_OBJECT
 
  public:
-  PasswordPromptDialog(CPelorixDlg& dlg, const std::string& message, QWidget* parent);
+  PasswordPromptDialog(CPelorixDlg& dlg, const std::string& message, const std::string& archive,
+                       QWidget* parent);
 
  public slots:
   void accept() override;

@@ -1,11 +1,16 @@
-// The progress window (template 102): caption "Pelorix 1.0" and one bar.
-// Escape and the close box cancel the job; Enter does nothing, so a running
-// worker is never left behind by a stray key.
+// The progress window (template 102): what the job does to which archive,
+// the entry it is at with the percentage and the time left, the bar, and a
+// Cancel button. The percentage also goes into the window title, for task
+// bars that show no progress of their own. Cancel, Escape and the close box
+// cancel the job; Enter does nothing, so a running worker is never left
+// behind by a stray key.
 #pragma once
 
 #include <QDialog>
 
 #include <memory>
+
+#include "FrontEnd.h"
 
 class CPelorixDlg;
 class QProgressBar;
@@ -20,9 +25,10 @@ class ProgressWindow : public QDialog {
   explicit ProgressWindow(CPelorixDlg& dlg);
   ~ProgressWindow() override;
   QProgressBar& Bar();
+  void ShowInfo(const ProgressInfo& info);
 
  public slots:
-  // Escape and the close box arrive here.
+  // Cancel, Escape and the close box arrive here.
   void reject() override;
 
  protected:
@@ -31,4 +37,5 @@ class ProgressWindow : public QDialog {
  private:
   CPelorixDlg& m_dlg;
   std::unique_ptr<Ui::PelorixDlg> m_ui;
+  QString m_caption;
 };

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "MessageBoxes.h"
+#include "PelorixDlg.h"
 #include "PasswordPromptDialog.h"
 #include "ProgressWindow.h"
 #include "SavedPasswordDialog.h"
@@ -59,6 +60,10 @@ void QtFrontEnd::SetProgressPos(int pos) {
   bar.setValue(std::clamp(pos, bar.minimum(), bar.maximum()));
 }
 
+void QtFrontEnd::SetProgressInfo(const ProgressInfo& info) {
+  if (m_window) m_window->ShowInfo(info);
+}
+
 std::optional<WindowPlacement> QtFrontEnd::CurrentPlacement() const {
   if (!m_window || !m_everShown) return std::nullopt;
   return EncodePlacement(m_window->normalGeometry());
@@ -78,8 +83,15 @@ void QtFrontEnd::RunZipOptions(CPelorixDlg& dlg) { ZipOptionsDialog(dlg, Owner()
 
 void QtFrontEnd::RunSavedPassword(CPelorixDlg& dlg) { SavedPasswordDialog(dlg, Owner()).exec(); }
 
-void QtFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) {
-  PasswordPromptDialog(dlg, message, Owner()).exec();
+void QtFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
+                                   const std::string& archive) {
+  const bool wasShown = m_window && m_window->isVisible();
+  if (wasShown) m_window->hide();
+  PasswordPromptDialog(dlg, message, archive, nullptr).exec();
+  if (wasShown && !dlg.m_dialogCancelled) {
+    m_window->show();
+    m_window->raise();
+  }
 }
 
 std::string QtFrontEnd::BrowseFolderModern() {

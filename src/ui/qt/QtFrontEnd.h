@@ -19,12 +19,16 @@ class QtFrontEnd : public IFrontEnd {
   void ShowProgressWindow(const std::optional<WindowPlacement>& placement) override;
   void SetProgressRange(int low, int high) override;
   void SetProgressPos(int pos) override;
+  void SetProgressInfo(const ProgressInfo& info) override;
   std::optional<WindowPlacement> CurrentPlacement() const override;
   void CloseProgressWindow() override;
   BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
   void RunZipOptions(CPelorixDlg& dlg) override;
   void RunSavedPassword(CPelorixDlg& dlg) override;
-  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) override;
+  // The progress window is hidden while the prompt is up, and comes back
+  // when the job goes on.
+  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
+                         const std::string& archive) override;
   std::string BrowseFolderModern() override;
   std::string BrowseFolderClassic(const std::string& lastDir) override;
   void OpenUrl(const std::string& url) override;

@@ -59,6 +59,7 @@ BoxAnswer ScriptedFrontEnd::MessageBox(const std::string& text, BoxIcon icon) {
 }
 
 void ScriptedFrontEnd::RunZipOptions(CPelorixDlg& dlg) {
+  if (windowShown) ++dialogsOverTheWindow;
   CZiptoDlg logic(&dlg);
   logic.m_strInitialPath = dlg.m_zipPath;
   zipOptionsShown.push_back(logic.OnInitDialog());
@@ -76,6 +77,7 @@ void ScriptedFrontEnd::RunZipOptions(CPelorixDlg& dlg) {
 void ScriptedFrontEnd::RunSavedPassword(CPelorixDlg& dlg) {
   CMPWDialog logic(&dlg);
   ++savedPasswordShown;
+  if (windowShown) ++dialogsOverTheWindow;
   Host host(*this);
   while (true) {
     const auto answer = Next(savedPasswordAnswers);
@@ -87,9 +89,11 @@ void ScriptedFrontEnd::RunSavedPassword(CPelorixDlg& dlg) {
   }
 }
 
-void ScriptedFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) {
+void ScriptedFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
+                                         const std::string& archive) {
   CPasswordDialog logic(&dlg, message);
   promptMessages.push_back(message);
+  promptArchives.push_back(archive);
   Host host(*this);
   while (true) {
     const auto answer = Next(passwordAnswers);
@@ -102,6 +106,7 @@ void ScriptedFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& me
 }
 
 std::string ScriptedFrontEnd::BrowseFolderModern() {
+  if (windowShown) ++dialogsOverTheWindow;
   if (modernFolderAnswers.empty()) return "<CANCELLED>";
   std::string answer = modernFolderAnswers.front();
   modernFolderAnswers.pop_front();
@@ -109,6 +114,7 @@ std::string ScriptedFrontEnd::BrowseFolderModern() {
 }
 
 std::string ScriptedFrontEnd::BrowseFolderClassic(const std::string& lastDir) {
+  if (windowShown) ++dialogsOverTheWindow;
   classicFolderDefaults.push_back(lastDir);
   if (classicFolderAnswers.empty()) return "";
   std::string answer = classicFolderAnswers.front();

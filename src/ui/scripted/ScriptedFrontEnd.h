@@ -41,13 +41,17 @@ class ScriptedFrontEnd : public IFrontEnd {
   // ---- Record -------------------------------------------------------------
   std::vector<Box> boxes;
   std::vector<std::string> promptMessages;
+  std::vector<std::string> promptArchives;
   std::vector<Focus> focusMoves;
   std::vector<CZiptoDlg::InitialState> zipOptionsShown;
   int savedPasswordShown = 0;
   std::vector<std::string> classicFolderDefaults;
   std::vector<int> progressPositions;
+  std::vector<ProgressInfo> progressInfos;
   std::vector<std::string> openedUrls;
   bool windowShown = false;
+  // Dialogs and pickers that came up while the progress window was shown.
+  int dialogsOverTheWindow = 0;
   std::optional<WindowPlacement> shownPlacement;
   WindowPlacement placement{1, 2, 3, 4};
 
@@ -56,12 +60,14 @@ class ScriptedFrontEnd : public IFrontEnd {
   void ShowProgressWindow(const std::optional<WindowPlacement>& restored) override;
   void SetProgressRange(int, int) override {}
   void SetProgressPos(int pos) override;
+  void SetProgressInfo(const ProgressInfo& info) override { progressInfos.push_back(info); }
   std::optional<WindowPlacement> CurrentPlacement() const override;
   void CloseProgressWindow() override {}
   BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
   void RunZipOptions(CPelorixDlg& dlg) override;
   void RunSavedPassword(CPelorixDlg& dlg) override;
-  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) override;
+  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
+                         const std::string& archive) override;
   std::string BrowseFolderModern() override;
   std::string BrowseFolderClassic(const std::string& lastDir) override;
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }

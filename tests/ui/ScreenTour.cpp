@@ -1,0 +1,218 @@
+// The Qt front end on a real X server (Xvfb, a 1280 by 800 screen): long jobs
+// of the real workers ended by the Cancel button, Escape and the close box,
+// the box of many errors, and the dialogs. Every step saves a picture of the
+// screen into $PELORIX_SCREENSHOTS (when set) for people to look at, and
+// prints how long the job took to end after the user asked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include "ProgressWindow.h"
+#include "QtFrontEnd.h"
+#include "TestHarness.h"
+#include "ZipCreateThread.h"
+#include "ZipExtractThread.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+void SaveScreen(const std::string& name) {
+  const char* folder = std::getenv("PELORIX_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  fs::create_directories(folder);
+  QApplication::processEvents();
+  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+  EXPECT_TRUE(screen.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"))) << name;
+}
+
+// Runs `step` once the next modal dialog or box is on the screen.
+void WhenModal(std::function<void(QWidget&)> step) {
+  QTimer::singleShot(300, [step] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    step(*modal);
+  });
+}
+
+JobServices RealWorkers() {
+  JobServices services;
+  services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
+  services.zipExtract = [](CPelorixDlg* dialog) { ZipExtractThread(dialog); };
+  return services;
+}
+
+std::vector<std::string> Contents(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(folder)) names.push_back(item.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+enum class Stop { CancelButton, Escape, CloseBox };
+
+class ScreenTour : public ::testing::Test {
+ protected:
+  // Runs the dialog on the arguments with the real workers; after `wait`
+  // saves the screen as `picture`, then stops the job the way asked.
+  // Returns the milliseconds from the user's request until the worker had
+  // finished its clean-up.
+  long RunAndStop(const std::vector<std::string>& args, std::chrono::milliseconds wait,
+                  const std::string& picture, Stop stop) {
+    CPelorixDlg dlg(ui, RealWorkers());
+    dlg.m_args = args;
+    Clock::time_point asked;
+    QTimer::singleShot(wait, [&] {
+      SaveScreen(picture);
+      ProgressWindow& window = *ui.Window();
+      EXPECT_TRUE(window.isVisible());
+      EXPECT_TRUE(window.windowTitle().endsWith(" % \u2013 Pelorix")) << window.windowTitle().toStdString();
+      asked = Clock::now();
+      switch (stop) {
+        case Stop::CancelButton:
+          QTest::mouseClick(window.findChild<QPushButton*>("button2"), Qt::LeftButton);
+          break;
+        case Stop::Escape: QTest::keyClick(&window, Qt::Key_Escape); break;
+        case Stop::CloseBox: window.close(); break;
+      }
+    });
+    EXPECT_EQ(dlg.DoModal(), CPelorixDlg::kOtherEnd);
+    EXPECT_TRUE(dlg.WaitForWorkers(10000));
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count());
+  }
+
+  IsolatedSettings settings;
+  TempDir dir;
+  QtFrontEnd ui;
+};
+
+TEST_F(ScreenTour, ALongZipShowsItsFileAndEndsOnCancel) {
+  const fs::path folder = dir.path() / "Holiday photos";
+  fs::create_directories(folder / "2023 mountains");
+  // A large sparse file: quick to read, long to compress.
+  const fs::path large = folder / "2023 mountains" / "the long walk up to the hut, filmed.mov";
+  WriteFile(large, "");
+  fs::resize_file(large, 24ull << 30);
+  const std::string archive = dir / "Holiday photos.zip";
+  const long ms = RunAndStop({"?Zip?", WriteListFile(dir, {folder}), archive}, std::chrono::milliseconds(2600),
+                             "progress-zip", Stop::CancelButton);
+  std::cout << "zip job ended " << ms << " ms after Cancel\n";
+  EXPECT_LT(ms, 5000);
+  EXPECT_EQ(Contents(dir.path()), (std::vector<std::string>{"Holiday photos"})) << "no partial archive";
+}
+
+class LongExtraction : public ScreenTour, public ::testing::WithParamInterface<Stop> {
+ protected:
+  // bzip2 data unpacks slowly: a small archive for a long job, made once.
+  static void SetUpTestSuite() {
+    source = new TempDir;
+    ASSERT_EQ(RunCommand("python3 -c " +
+                         ShellQuote("import zipfile\n"
+                                    "z = zipfile.ZipFile('" + Archive() + "', 'w', zipfile.ZIP_BZIP2)\n"
+                                    "with z.open('pictures/2021/summer/beach/IMG_0001 (original).raw', 'w') as f:\n"
+                                    "    for _ in range(1000): f.write(bytes(1 << 20))\n"
+                                    "z.close()\n")),
+              0);
+  }
+  static void TearDownTestSuite() { delete source; }
+  static std::string Archive() { return *source / "backup of the family pictures.zip"; }
+
+  static TempDir* source;
+};
+
+TempDir* LongExtraction::source = nullptr;
+
+TEST_P(LongExtraction, ShowsItsEntryAndEndsWithNothingPartial) {
+  const std::string archive = dir / "backup of the family pictures.zip";
+  fs::copy_file(Archive(), archive);
+  const fs::path out = dir.path() / "backup of the family pictures";
+  const Stop stop = GetParam();
+  const char* names[] = {"cancel-button", "escape", "close-box"};
+  const std::string name = names[static_cast<int>(stop)];
+  const long ms = RunAndStop({"?UnpackToFolder?", WriteListFile(dir, {archive})}, std::chrono::milliseconds(2600),
+                             "progress-extract-" + name, stop);
+  std::cout << "extraction ended " << ms << " ms after " << name << "\n";
+  EXPECT_LT(ms, 5000);
+  // The entry's folders may stay; no file, whole or partial, is left.
+  for (const auto& item : fs::recursive_directory_iterator(out)) {
+    EXPECT_TRUE(item.is_directory()) << item.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, LongExtraction, ::testing::Values(Stop::CancelButton, Stop::Escape, Stop::CloseBox));
+
+TEST_F(ScreenTour, ABoxOfOneHundredAndFiftyErrorsFitsTheScreen) {
+  std::string text;
+  for (int i = 1; i <= 150; ++i) {
+    if (i > 1) text += "\r\n";
+    text += "/home/user/Pictures/2023/holidays/IMG_" + std::to_string(4700 + i) +
+            ".jpg: Cannot create: Permission denied";
+  }
+  WhenModal([](QWidget& modal) {
+    auto& box = static_cast<QMessageBox&>(modal);
+    SaveScreen("error-box-150");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.frameGeometry().height();
+    // The details open in a scrolling area; the box still fits.
+    for (QAbstractButton* button : box.buttons()) {
+      if (box.buttonRole(button) == QMessageBox::ActionRole) button->click();
+    }
+    QTimer::singleShot(300, [&box] {
+      SaveScreen("error-box-150-details");
+      const QRect screenArea = QGuiApplication::primaryScreen()->geometry();
+      EXPECT_TRUE(screenArea.contains(box.frameGeometry())) << box.frameGeometry().height();
+      box.button(QMessageBox::Ok)->click();
+    });
+  });
+  ui.MessageBox(text, BoxIcon::Error);
+}
+
+TEST_F(ScreenTour, ThePasswordPromptNamesTheArchive) {
+  CPelorixDlg dlg(ui, JobServices{});
+  ui.AttachDialog(dlg);
+  WhenModal([](QWidget& prompt) {
+    QTest::keyClicks(prompt.findChild<QLineEdit*>("edit1001"), "secret");
+    SaveScreen("password-prompt");
+    QTest::keyClick(&prompt, Qt::Key_Escape);
+  });
+  ui.RunPasswordPrompt(dlg, "Enter password for protected files", "backup of the family pictures.zip");
+  EXPECT_EQ(dlg.m_dialogCancelled, 1);
+}
+
+TEST_F(ScreenTour, TheZipOptionsAndTheSavedPasswordDialogs) {
+  CPelorixDlg dlg(ui, JobServices{});
+  dlg.m_zipPath = dir / "Holiday photos.zip";
+  WhenModal([](QWidget& dialog) {
+    SaveScreen("zip-options");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  ui.RunZipOptions(dlg);
+  WhenModal([](QWidget& dialog) {
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("edit1014"), "one");
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("edit1015"), "two");
+    WhenModal([](QWidget& box) {
+      SaveScreen("saved-password-mismatch");
+      static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(dialog.findChild<QLineEdit*>("edit1015"), Qt::Key_Return);
+    SaveScreen("saved-password");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  ui.RunSavedPassword(dlg);
+}
+
+}  // namespace
