@@ -64,9 +64,9 @@ TEST_F(PasswordPromptTest, WrongThenRightPasswordExtractsEverything) {
 // Notes the password the job state holds as each prompt opens.
 class PromptWatchingFrontEnd : public ScriptedFrontEnd {
  public:
-  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message) override {
+  void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message, const std::string& archiveName) override {
     heldAtPrompt.push_back(dlg.m_password);
-    ScriptedFrontEnd::RunPasswordPrompt(dlg, message);
+    ScriptedFrontEnd::RunPasswordPrompt(dlg, message, archiveName);
   }
   std::vector<std::string> heldAtPrompt;
 };

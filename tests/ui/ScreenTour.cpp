@@ -147,10 +147,8 @@ TEST_P(LongExtraction, ShowsItsEntryAndEndsWithNothingPartial) {
                              "progress-extract-" + name, stop);
   std::cout << "extraction ended " << ms << " ms after " << name << "\n";
   EXPECT_LT(ms, 5000);
-  // The entry's folders may stay; no file, whole or partial, is left.
-  for (const auto& item : fs::recursive_directory_iterator(out)) {
-    EXPECT_TRUE(item.is_directory()) << item.path();
-  }
+  // The one entry never completes, so the folders made for it go too.
+  EXPECT_FALSE(fs::exists(out)) << "left behind: " << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, LongExtraction, ::testing::Values(Stop::CancelButton, Stop::Escape, Stop::CloseBox));
