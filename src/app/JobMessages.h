@@ -19,6 +19,3 @@ enum JobMessage : int {
 
 // First parameter of UWM_JOB_END that ends the run without a report.
 inline constexpr std::intptr_t JOB_END_QUIET = 555;
-
-// The registered names the messages carry (kept for logs and tests).
-const char* JobMessageName(JobMessage message);

@@ -14,16 +14,15 @@ namespace {
 constexpr int kWorkerCleanupWaitMs = 5000;
 }  // namespace
 
-void CCustomCommandLineInfo::ParseParam(const std::string& param, bool, bool) {
+void CCustomCommandLineInfo::ParseParam(const std::string& param) {
   m_args.push_back(param);
 }
 
 void CCustomCommandLineInfo::ParseCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string text = argv[i];
-    const bool isFlag = !text.empty() && text.front() == '-';
-    if (isFlag) text.erase(0, 1);
-    ParseParam(text, isFlag, i == argc - 1);
+    if (!text.empty() && text.front() == '-') text.erase(0, 1);
+    ParseParam(text);
   }
 }
 

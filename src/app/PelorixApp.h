@@ -9,9 +9,9 @@
 // Collects the arguments in order without interpreting any of them.
 class CCustomCommandLineInfo {
  public:
-  void ParseParam(const std::string& param, bool isFlag, bool isLast);
-  // The walk over argv: strips one leading "-" from an argument and reports
-  // it as a flag, the stripped text being kept.
+  void ParseParam(const std::string& param);
+  // The walk over argv: strips one leading "-" from an argument and keeps
+  // the rest.
   void ParseCommandLine(int argc, char** argv);
 
   std::vector<std::string> m_args;

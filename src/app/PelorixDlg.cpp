@@ -102,7 +102,6 @@ void CPelorixDlg::customEvent(QEvent* event) {
 bool CPelorixDlg::OnInitDialog() {
   if (!InterpretArgumentsFirstHalf()) return true;
   m_win7OrLater = m_ui.IsModern() ? 1 : 0;
-  m_vista = 0;
   LoadSettings();
   if (CheckForUpdate()) {
     PostMessage(UWM_JOB_END, 0);
@@ -366,7 +365,7 @@ std::string CPelorixDlg::BrowseFolderClassic() {
 }
 
 void CPelorixDlg::OnAskDestination() {
-  const std::string folder = (m_win7OrLater || m_vista) ? BrowseFolderModern() : BrowseFolderClassic();
+  const std::string folder = m_win7OrLater ? BrowseFolderModern() : BrowseFolderClassic();
   if (folder == "<CANCELLED>") {
     EndQuietly();
     return;

@@ -102,7 +102,6 @@ class CPelorixDlg : public QObject {
   // The entry or file the worker is at (shared like m_doneBytes).
   CurrentEntry m_currentEntry;
   int m_win7OrLater = 0;
-  int m_vista = 0;
   int m_testOnly = 0;
   int m_passwordGiven = 0;
   int m_dialogCancelled = 0;

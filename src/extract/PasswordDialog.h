@@ -12,8 +12,7 @@ class CPasswordDialog {
   static constexpr int kPasswordField = 1001;
   static constexpr int kMessageStatic = 1002;
 
-  CPasswordDialog(CPelorixDlg* mainDlg, std::string message)
-      : m_pMainDlg(mainDlg), m_strMessage(std::move(message)) {}
+  explicit CPasswordDialog(CPelorixDlg* mainDlg) : m_pMainDlg(mainDlg) {}
 
   // OK with the field's text: true when the prompt ends; false when the text
   // was empty ("Type a password" shown, focus back in the field).
@@ -22,5 +21,4 @@ class CPasswordDialog {
   void OnCancel();
 
   CPelorixDlg* m_pMainDlg;
-  std::string m_strMessage;
 };

@@ -13,20 +13,20 @@
 class CCrypto {
  public:
   CCrypto();
-  virtual ~CCrypto();
+  ~CCrypto();
   CCrypto(const CCrypto&) = delete;
   CCrypto& operator=(const CCrypto&) = delete;
 
   // Derives a new key from the pass phrase; the instance is usable after.
-  virtual bool SetPassPhrase(const std::string& passPhrase);
+  bool SetPassPhrase(const std::string& passPhrase);
   // encrypted := the encrypted string form of text.
-  virtual bool EncryptText(const std::string& text, std::vector<std::uint8_t>& encrypted);
+  bool EncryptText(const std::string& text, std::vector<std::uint8_t>& encrypted);
   // text := the clear text of the encrypted string form.
-  virtual bool DecryptText(const std::vector<std::uint8_t>& encrypted, std::string& text);
+  bool DecryptText(const std::vector<std::uint8_t>& encrypted, std::string& text);
   // Encrypts the stage into `encrypted`; the stage is empty afterwards.
-  virtual bool EncryptBuffer(std::vector<std::uint8_t>& encrypted);
+  bool EncryptBuffer(std::vector<std::uint8_t>& encrypted);
   // Decrypts `encrypted` into the stage, read from its start.
-  virtual bool DecryptBuffer(const std::vector<std::uint8_t>& encrypted);
+  bool DecryptBuffer(const std::vector<std::uint8_t>& encrypted);
 
  private:
   struct Key;

@@ -26,7 +26,7 @@ class CBriskRegistry {
 
   // Opens the store, creating the file (mode 0600) when it is missing.
   explicit CBriskRegistry(Mode mode);
-  virtual ~CBriskRegistry();
+  ~CBriskRegistry();
   CBriskRegistry(const CBriskRegistry&) = delete;
   CBriskRegistry& operator=(const CBriskRegistry&) = delete;
 

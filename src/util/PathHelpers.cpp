@@ -27,8 +27,6 @@ std::string ToLowerAscii(std::string text) {
   return text;
 }
 
-std::string NumberToText(std::int64_t number) { return std::to_string(number); }
-
 bool IsFolder(const std::string& path) {
   if (path.empty()) return false;
   struct stat info {};

@@ -2,10 +2,8 @@
 // volume names, the folder an archive unpacks into, and folder creation.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-std::string NumberToText(std::int64_t number);
 bool IsFolder(const std::string& path);
 std::string GetExtension(const std::string& path);
 // The text before the last "/" ("/" for an item directly below the root).

@@ -107,7 +107,7 @@ bool CZiptoDlg::OnStart(const Fields& fields, IDialogHost& host) {
 void CZiptoDlg::OnCancel() { m_pMainDlg->m_zipOptionsAccepted = 0; }
 
 std::optional<std::string> CZiptoDlg::OnBrowse(IZiptoHost& host) {
-  const bool modern = m_pMainDlg->m_win7OrLater || m_pMainDlg->m_vista;
+  const bool modern = m_pMainDlg->m_win7OrLater;
   const std::string chosen = host.BrowseSaveZip(modern, GetNamePart(m_strInitialPath));
   if (chosen.empty()) return std::nullopt;
   m_pMainDlg->m_lastOutputDir = GetFolderPart(chosen);

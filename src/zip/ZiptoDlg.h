@@ -23,7 +23,6 @@ class IZiptoHost : public IDialogHost {
 class CZiptoDlg {
  public:
   static constexpr int kNameField = 1013;
-  static constexpr int kBrowseButton = 1004;
   static constexpr int kLevelCombo = 1012;
   static constexpr int kPasswordField = 1007;
   static constexpr int kRetypeField = 1008;

@@ -13,10 +13,10 @@ TEST(CommandLine, KeepsEveryArgumentInOrderWithOneLeadingDashStripped) {
       << "a leading \"/\" starts an absolute path and stays";
 }
 
-TEST(CommandLine, ParseParamKeepsTheTextWhateverTheMarks) {
+TEST(CommandLine, ParseParamAppendsTheText) {
   CCustomCommandLineInfo commandLine;
-  commandLine.ParseParam("one", true, false);
-  commandLine.ParseParam("two", false, true);
+  commandLine.ParseParam("one");
+  commandLine.ParseParam("two");
   EXPECT_EQ(commandLine.m_args, (std::vector<std::string>{"one", "two"}));
 }
 

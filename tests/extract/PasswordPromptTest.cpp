@@ -228,7 +228,7 @@ TEST(PasswordDialogTest, AnswersAreWrittenIntoTheJobState) {
   testing_support::EnsureApplication();
   ScriptedFrontEnd ui;
   CPelorixDlg dialog(ui, {});
-  CPasswordDialog prompt(&dialog, kEnter);
+  CPasswordDialog prompt(&dialog);
   prompt.OnCancel();
   EXPECT_EQ(dialog.m_dialogCancelled, 1);
   EXPECT_EQ(dialog.m_passwordGiven, 0);

@@ -65,7 +65,7 @@ TEST_F(SinkTest, CollectsFormattedTextsAndComposesTheSpecialOnes) {
   ReportRarMessage(context, &rarmsg::kNeedPreviousVolume, "x.txt");
   ReportRarMessage(context, &rarmsg::kCorruptArchiveRepair);
   ReportRarMessage(context, &rarmsg::kCrcFailed, "f.txt");
-  ReportRarMessage(context, &rarmsg::kPathTooLong);
+  ReportRarMessage(context, &rarmsg::kCannotCreateDirectory, "/a/out");
   EXPECT_EQ(dialog.m_errors,
             (std::vector<std::string>{
                 "\nCannot open /a/b.rar",
@@ -73,18 +73,16 @@ TEST_F(SinkTest, CollectsFormattedTextsAndComposesTheSpecialOnes) {
                 "/a/a.rar: \nWARNING: You need to start extraction from a previous volume to unpack x.txt",
                 "Corrupt archive: /a/a.rar",
                 "\nf.txt                - CRC failed",
-                "\nERROR: Path too long\n",
+                "\nCannot create directory /a/out",
             }));
   EXPECT_EQ(context.m_exitCode, 0);  // the sink records no code but the wrong password
 }
 
 TEST_F(SinkTest, DropsTheMessagesTheTableDoesNotCollect) {
-  ReportRarMessage(context, &rarmsg::kRenaming, "a", "b");
   ReportRarMessage(context, &rarmsg::kNeedRarVersion, 1, 5);
   ReportRarMessage(context, &rarmsg::kUnsupportedFormat);
   ReportRarMessage(context, &rarmsg::kWriteError, "a");
   ReportRarMessage(context, &rarmsg::kGeneral, "No such file or directory");
-  ReportRarMessage(context, &rarmsg::kNotVolume, "a.rar");
   EXPECT_TRUE(dialog.m_errors.empty());
 }
 

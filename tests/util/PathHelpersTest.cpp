@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <limits>
 
 #include "PathHelpers.h"
 #include "TestHarness.h"
@@ -73,17 +72,6 @@ TEST(PathHelpers, RarVolumeParts) {
       {"set.part.rar", false},      {"set.rar", false},         {"", false},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(IsRarVolumePart(name), expected) << name;
-}
-
-TEST(PathHelpers, NumberToText) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0"},
-      {-1, "-1"},
-      {5368709120LL, "5368709120"},
-      {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
-      {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
-  };
-  for (const auto& [number, text] : cases) EXPECT_EQ(NumberToText(number), text);
 }
 
 TEST(PathHelpers, IsFolder) {

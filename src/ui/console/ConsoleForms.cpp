@@ -183,7 +183,7 @@ void ConsoleForms::SavedPassword(CPelorixDlg& dlg) {
 
 void ConsoleForms::PasswordPrompt(CPelorixDlg& dlg, const std::string& message,
                                   const std::string& archive) {
-  CPasswordDialog logic(&dlg, message);
+  CPasswordDialog logic(&dlg);
   FormHost host(m_ui, m_terminal);
   m_terminal.Write(ConsoleBoxText(message) + "\n");
   const std::string prompt = archive.empty() ? "Password: " : "Password for " + PrintableText(archive) + ": ";

@@ -4,7 +4,7 @@
 
 PasswordPromptDialog::PasswordPromptDialog(CPelorixDlg& dlg, const std::string& message,
                                            const std::string& archive, QWidget* parent)
-    : QDialog(parent), m_logic(&dlg, message), m_host(*this) {
+    : QDialog(parent), m_logic(&dlg), m_host(*this) {
   m_ui.setupUi(this);
   m_ui.labelArchive->SetFullText(QString::fromStdString(archive));
   m_ui.static1002->setText(DisplayText(message));

@@ -91,7 +91,7 @@ void ScriptedFrontEnd::RunSavedPassword(CPelorixDlg& dlg) {
 
 void ScriptedFrontEnd::RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
                                          const std::string& archive) {
-  CPasswordDialog logic(&dlg, message);
+  CPasswordDialog logic(&dlg);
   promptMessages.push_back(message);
   promptArchives.push_back(archive);
   Host host(*this);
