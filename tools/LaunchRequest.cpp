@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "WriteAll.h"
+
 namespace {
 
 constexpr std::array kZipVerbs = {"?Zip?", "?Compress?", "?ZipTo?", "?ZipWithMPW?"};
@@ -48,13 +50,9 @@ std::string ListFolder() {
   return "/tmp";
 }
 
-void WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throw LaunchError(std::string("Cannot write the list file: ") + std::strerror(errno));
-    done += static_cast<std::size_t>(written);
+void WriteListText(int fd, const std::string& text) {
+  if (!WriteAll(fd, text.data(), text.size())) {
+    throw LaunchError(std::string("Cannot write the list file: ") + std::strerror(errno));
   }
 }
 
@@ -116,7 +114,7 @@ std::string WriteListFile(const std::vector<std::string>& absoluteItems) {
   const int fd = ::mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) throw LaunchError(std::string("Cannot create a list file: ") + std::strerror(errno));
   try {
-    WriteAll(fd, line);
+    WriteListText(fd, line);
   } catch (...) {
     ::close(fd);
     ::unlink(path.c_str());

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "MenuEntries.h"
+#include "WriteAll.h"
 
 namespace fs = std::filesystem;
 
@@ -51,13 +52,7 @@ bool WriteAtomically(const fs::path& path, const std::string& content, mode_t mo
   std::string temporary = (path.parent_path() / ".pelorix-menu-XXXXXX").string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0;
-  std::size_t done = 0;
-  while (ok && done < content.size()) {
-    const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
-    ok = written > 0;
-    if (ok) done += static_cast<std::size_t>(written);
-  }
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content.data(), content.size());
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());

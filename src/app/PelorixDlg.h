@@ -27,6 +27,7 @@
 #include "OleDateTime.h"
 #include "SecretServiceKeyring.h"
 #include "ZipEncryption.h"
+#include "Version.h"
 
 class CPelorixDlg;
 class QEventLoop;
@@ -112,7 +113,7 @@ class CPelorixDlg : public QObject {
   std::string m_zipPath;
   std::string m_verb;
   std::string m_listFile;
-  std::string m_version = "1.0";
+  std::string m_version = kPelorixVersion;
   CCrypto m_crypto;
   // Holds the saved password when a keyring answers (see SavedPasswordStore).
   SecretServiceKeyring m_keyring;

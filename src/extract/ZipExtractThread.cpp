@@ -6,6 +6,7 @@
 
 #include "PathHelpers.h"
 #include "PelorixDlg.h"
+#include "TextLimit.h"
 #include "ZipArchive.h"
 #include "ZipEntryLayout.h"
 #include "ZipEntryOutput.h"
@@ -15,15 +16,6 @@
 namespace {
 
 constexpr std::size_t kMaxErrorText = 1023;
-
-// Cuts a text to the longest length allowed, never inside a UTF-8 sequence.
-std::string CutErrorText(std::string text) {
-  if (text.size() <= kMaxErrorText) return text;
-  std::size_t end = kMaxErrorText;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
-}
 
 // An encrypted entry whose data fail their check under a password that
 // passed the entry's password check: traditional encryption checks one
@@ -101,7 +93,7 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
         }
       } catch (const CZipException& error) {
         if (error.m_iCause == CZipException::entrySkipped) {
-          dialog->m_errors.push_back(CutErrorText(error.m_description));
+          dialog->m_errors.push_back(LimitUtf8(error.m_description, kMaxErrorText));
           continue;
         }
         if (!FailedItsDataCheck(header, error)) throw;
@@ -119,7 +111,7 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
     if (error.m_iCause == CZipException::badPassword) {
       wrongPassword = true;
     } else {
-      dialog->m_errors.push_back(CutErrorText(error.m_description));
+      dialog->m_errors.push_back(LimitUtf8(error.m_description, kMaxErrorText));
     }
     archive.Close(CZipArchive::afterException);
   } catch (...) {

@@ -10,6 +10,7 @@
 #include "output/FileErrorText.h"
 #include "output/OutputError.h"
 #include "output/TemporaryName.h"
+#include "util/WriteAll.h"
 
 namespace output {
 namespace {
@@ -59,17 +60,7 @@ void PendingFile::Discard() {
 }
 
 void PendingFile::Write(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = ::write(m_fd.Get(), bytes, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError(m_target.displayPath, errno);
-    }
-    if (written == 0) ThrowFileError(m_target.displayPath, ENOSPC);
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
+  if (!WriteAll(m_fd.Get(), data, size)) ThrowFileError(m_target.displayPath, errno);
 }
 
 bool PendingFile::LinkAs(const std::string& name) const {

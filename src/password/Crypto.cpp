@@ -4,30 +4,15 @@
 #include <nettle/cbc.h>
 #include <nettle/md5.h>
 
-#include <string.h>
-
 #include <limits>
 
+#include "ByteOrder.h"
 #include "SecretMemory.h"
 
 namespace {
 
 constexpr std::size_t kBlockSize = ARCTWO_BLOCK_SIZE;
 constexpr unsigned kEffectiveKeyBits = 128;
-
-void Wipe(void* data, std::size_t size) {
-  if (size > 0) ::explicit_bzero(data, size);
-}
-
-void AppendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-std::uint32_t ReadLittleEndian(const std::uint8_t* in, int bytes) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint32_t>(in[i]) << (8 * i);
-  return value;
-}
 
 // Length of the string form's length field for a text of `length` bytes.
 std::size_t LengthFieldSize(std::size_t length) {
@@ -58,7 +43,7 @@ bool ReadStringForm(const std::vector<std::uint8_t>& in, std::string& text) {
   std::size_t pos = 0;
   auto take = [&](int bytes, std::uint32_t& value) {
     if (in.size() - pos < static_cast<std::size_t>(bytes)) return false;
-    value = ReadLittleEndian(in.data() + pos, bytes);
+    value = LoadLittleEndian(in.data() + pos, bytes);
     pos += static_cast<std::size_t>(bytes);
     return true;
   };
@@ -77,7 +62,7 @@ bool ReadStringForm(const std::vector<std::uint8_t>& in, std::string& text) {
 
 struct CCrypto::Key {
   arctwo_ctx context{};
-  ~Key() { Wipe(&context, sizeof context); }
+  ~Key() { SecureWipe(&context, sizeof context); }
 
   static void Encrypt(const void* context, std::size_t length, std::uint8_t* dst,
                       const std::uint8_t* src) {
@@ -94,7 +79,7 @@ CCrypto::CCrypto() = default;
 CCrypto::~CCrypto() { ClearStage(); }
 
 void CCrypto::ClearStage() {
-  Wipe(m_stage.data(), m_stage.size());
+  SecureWipe(m_stage.data(), m_stage.size());
   m_stage.clear();
 }
 
@@ -108,8 +93,8 @@ bool CCrypto::SetPassPhrase(const std::string& passPhrase) {
   auto key = std::make_unique<Key>();
   KeepOutOfCoreDumps(key.get(), sizeof(Key));
   arctwo_set_key_ekb(&key->context, sizeof digest, digest, kEffectiveKeyBits);
-  Wipe(digest, sizeof digest);
-  Wipe(&hash, sizeof hash);
+  SecureWipe(digest, sizeof digest);
+  SecureWipe(&hash, sizeof hash);
   m_key = std::move(key);
   return true;
 }
@@ -155,7 +140,7 @@ bool CCrypto::DecryptBuffer(const std::vector<std::uint8_t>& encrypted) {
     paddingOk = clear[clear.size() - 1 - i] == padding;
   }
   if (!paddingOk) {
-    Wipe(clear.data(), clear.size());
+    SecureWipe(clear.data(), clear.size());
     return false;
   }
   clear.resize(clear.size() - padding);

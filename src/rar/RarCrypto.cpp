@@ -117,11 +117,6 @@ constexpr std::array<std::uint32_t, 4> kRar20InitialKey = {0xD3A3B879u, 0x3F6D12
 
 }  // namespace
 
-void SecureWipe(void* data, std::size_t size) {
-  volatile auto* bytes = static_cast<volatile std::uint8_t*>(data);
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = 0;
-}
-
 // ---------------------------------------------------------------------------
 // RAR 3.x key derivation
 

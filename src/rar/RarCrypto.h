@@ -9,10 +9,9 @@
 #include <map>
 #include <string>
 
-namespace rar {
+#include "SecretMemory.h"
 
-// Overwrites memory in a way the compiler does not remove.
-void SecureWipe(void* data, std::size_t size);
+namespace rar {
 
 using Salt = std::array<std::uint8_t, 8>;
 

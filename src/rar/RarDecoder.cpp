@@ -11,6 +11,7 @@
 
 #include "DecoderLocation.h"
 #include "RarPackedData.h"
+#include "WriteAll.h"
 
 namespace rar {
 namespace {
@@ -111,15 +112,7 @@ void RarDecoder::Release() {
 }
 
 bool RarDecoder::Append(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  while (size > 0) {
-    const ssize_t n = ::write(m_plainFd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
+  return WriteAll(m_plainFd, data, size);
 }
 
 bool RarDecoder::Prepare(const ScannedSet& set, const std::vector<std::size_t>& indices,

@@ -187,6 +187,6 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   if (context.m_exitCode == RAR_BAD_PASSWORD && context.m_dlg && !findings.failedEncryptedEntry.empty()) {
     context.m_dlg->m_dataCheckMemo.Remember(findings.failedEncryptedEntry, password);
   }
-  rar::SecureWipe(password.data(), password.size());
+  SecureWipe(password.data(), password.size());
   return context.m_exitCode;
 }

@@ -22,7 +22,7 @@ unsigned RarJobThread(CPelorixDlg* dialog) {
     password = dialog->m_savedPassword;
   }
   const int code = RunRarEngine(context, dialog->m_paths[0], dialog->m_destination, password);
-  rar::SecureWipe(password.data(), password.size());
+  SecureWipe(password.data(), password.size());
   if (code == RAR_NEED_PASSWORD) {
     dialog->PostMessage(UWM_ASK_PASSWORD, 0, 0);
   } else if (code == RAR_BAD_PASSWORD) {

@@ -9,6 +9,7 @@
 
 #include "FirstLineFetch.h"
 #include "PelorixDlg.h"
+#include "WebAddress.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ std::optional<std::string> OpenableAddress(const std::string& line) {
   while (start < address.size() && isBlank(address[start])) ++start;
   address.erase(0, start);
 
-  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) {
-    return std::nullopt;
-  }
+  if (!IsOpenableUrl(address)) return std::nullopt;
   return address;
 }
 

@@ -22,6 +22,10 @@ void ReserveSecretText(std::string& text, std::size_t capacity) {
   KeepOutOfCoreDumps(text.data(), text.capacity() + 1);
 }
 
+void SecureWipe(void* data, std::size_t size) {
+  if (size > 0) ::explicit_bzero(data, size);
+}
+
 void WipeText(std::string& text) {
   // The buffer holds capacity() characters and the terminating NUL.
   ::explicit_bzero(text.data(), text.capacity() + 1);

@@ -17,5 +17,8 @@ void KeepOutOfCoreDumps(const void* data, std::size_t size);
 // core dumps; a secret of up to that length assigned later stays in it.
 void ReserveSecretText(std::string& text, std::size_t capacity);
 
+// Overwrites memory with zeros in a way the compiler does not remove.
+void SecureWipe(void* data, std::size_t size);
+
 // Overwrites the text's whole buffer and empties it.
 void WipeText(std::string& text);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "WriteAll.h"
 #include "ZipException.h"
 
 namespace {
@@ -91,17 +92,7 @@ void CArchiveOutputFile::ThrowCreateError(int error) const {
 }
 
 int CArchiveOutputFile::WriteAll(const void* data, std::size_t size) {
-  const char* next = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = ::write(m_fd, next, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    next += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return 0;
+  return ::WriteAll(m_fd, data, size) ? 0 : errno;
 }
 
 int CArchiveOutputFile::LinkUnnamedFile(const std::string& name) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ByteOrder.h"
 #include "EntryNameDecoding.h"
 
 namespace {
@@ -25,12 +26,6 @@ constexpr std::uint32_t kLocalHeader = 0x04034b50;
 constexpr std::uint8_t kUtf8FlagInHighByte = 0x08;  // general purpose bit 11
 constexpr std::size_t kLongestTail = 22 + 0xFFFF;    // record and the longest comment
 constexpr std::uint64_t kLargestCentralDirectory = 1ull << 30;
-
-std::uint64_t Little(const std::uint8_t* data, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | data[i];
-  return value;
-}
 
 bool ReadAt(int fd, std::uint64_t offset, std::vector<std::uint8_t>& buffer) {
   std::size_t done = 0;
@@ -56,22 +51,22 @@ bool FindCentralDirectory(int fd, std::uint64_t fileSize, CentralDirectory& foun
   std::vector<std::uint8_t> tail(tailSize);
   if (tailSize < 22 || !ReadAt(fd, fileSize - tailSize, tail)) return false;
   for (std::size_t at = tailSize - 22 + 1; at-- > 0;) {
-    if (Little(&tail[at], 4) != kEndOfCentralDirectory) continue;
-    found.size = Little(&tail[at + 12], 4);
-    found.offset = Little(&tail[at + 16], 4);
+    if (LoadLittleEndian64(&tail[at], 4) != kEndOfCentralDirectory) continue;
+    found.size = LoadLittleEndian64(&tail[at + 12], 4);
+    found.offset = LoadLittleEndian64(&tail[at + 16], 4);
     const std::uint64_t recordOffset = fileSize - tailSize + at;
     if ((found.size == 0xFFFFFFFF || found.offset == 0xFFFFFFFF) && recordOffset >= 20) {
       std::vector<std::uint8_t> locator(20);
-      if (!ReadAt(fd, recordOffset - 20, locator) || Little(&locator[0], 4) != kZip64Locator) {
+      if (!ReadAt(fd, recordOffset - 20, locator) || LoadLittleEndian64(&locator[0], 4) != kZip64Locator) {
         return false;
       }
       std::vector<std::uint8_t> record(56);
-      if (!ReadAt(fd, Little(&locator[8], 8), record) ||
-          Little(&record[0], 4) != kZip64EndOfCentralDirectory) {
+      if (!ReadAt(fd, LoadLittleEndian64(&locator[8], 8), record) ||
+          LoadLittleEndian64(&record[0], 4) != kZip64EndOfCentralDirectory) {
         return false;
       }
-      found.size = Little(&record[40], 8);
-      found.offset = Little(&record[48], 8);
+      found.size = LoadLittleEndian64(&record[40], 8);
+      found.offset = LoadLittleEndian64(&record[48], 8);
     }
     return found.size <= kLargestCentralDirectory && found.offset + found.size <= fileSize;
   }
@@ -82,18 +77,18 @@ bool FindCentralDirectory(int fd, std::uint64_t fileSize, CentralDirectory& foun
 // header holds 0xFFFFFFFF.
 std::uint64_t LocalHeaderOffset(const std::uint8_t* header, const std::uint8_t* extra,
                                 std::size_t extraLength) {
-  std::uint64_t offset = Little(header + 42, 4);
+  std::uint64_t offset = LoadLittleEndian64(header + 42, 4);
   if (offset != 0xFFFFFFFF) return offset;
   for (std::size_t at = 0; at + 4 <= extraLength;) {
-    const std::uint64_t id = Little(extra + at, 2);
-    const std::size_t size = Little(extra + at + 2, 2);
+    const std::uint64_t id = LoadLittleEndian64(extra + at, 2);
+    const std::size_t size = LoadLittleEndian64(extra + at + 2, 2);
     if (at + 4 + size > extraLength) break;
     if (id == 0x0001) {
       // Present only for the fields that overflowed, in this order.
       std::size_t field = at + 4;
-      if (Little(header + 24, 4) == 0xFFFFFFFF) field += 8;  // uncompressed size
-      if (Little(header + 20, 4) == 0xFFFFFFFF) field += 8;  // compressed size
-      if (field + 8 <= at + 4 + size) return Little(extra + field, 8);
+      if (LoadLittleEndian64(header + 24, 4) == 0xFFFFFFFF) field += 8;  // uncompressed size
+      if (LoadLittleEndian64(header + 20, 4) == 0xFFFFFFFF) field += 8;  // compressed size
+      if (field + 8 <= at + 4 + size) return LoadLittleEndian64(extra + field, 8);
       break;
     }
     at += 4 + size;
@@ -112,10 +107,10 @@ Patches FindMislabelledEntries(int fd, std::uint64_t fileSize) {
 
   for (std::size_t at = 0; at + 46 <= central.size();) {
     const std::uint8_t* header = &central[at];
-    if (Little(header, 4) != kCentralHeader) break;
-    const std::size_t nameLength = Little(header + 28, 2);
-    const std::size_t extraLength = Little(header + 30, 2);
-    const std::size_t commentLength = Little(header + 32, 2);
+    if (LoadLittleEndian64(header, 4) != kCentralHeader) break;
+    const std::size_t nameLength = LoadLittleEndian64(header + 28, 2);
+    const std::size_t extraLength = LoadLittleEndian64(header + 30, 2);
+    const std::size_t commentLength = LoadLittleEndian64(header + 32, 2);
     const std::size_t total = 46 + nameLength + extraLength + commentLength;
     if (at + total > central.size()) break;
     const std::string_view name(reinterpret_cast<const char*>(header + 46), nameLength);
@@ -126,7 +121,7 @@ Patches FindMislabelledEntries(int fd, std::uint64_t fileSize) {
       const std::uint64_t local = LocalHeaderOffset(header, header + 46 + nameLength, extraLength);
       std::vector<std::uint8_t> localHeader(30);
       if (local + 30 <= fileSize && ReadAt(fd, local, localHeader) &&
-          Little(&localHeader[0], 4) == kLocalHeader) {
+          LoadLittleEndian64(&localHeader[0], 4) == kLocalHeader) {
         patches[local + 7] = localHeader[7] & ~kUtf8FlagInHighByte;
       }
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ByteOrder.h"
 #include "EntryNameDecoding.h"
 #include "WinZipAes.h"
 #include "ZipArchive.h"
@@ -38,12 +39,6 @@ Host HostOf(zip_uint8_t opsys) {
   }
 }
 
-std::uint32_t ReadLittleEndian(const zip_uint8_t* data, int bytes) {
-  std::uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | data[i];
-  return value;
-}
-
 // The modification time of the extra fields that keep it exactly (in UTC):
 // the extended timestamp of Unix tools, then the NTFS times of Windows tools.
 bool ExactModificationTime(zip* archive, zip_uint64_t index, std::int64_t& time) {
@@ -51,17 +46,17 @@ bool ExactModificationTime(zip* archive, zip_uint64_t index, std::int64_t& time)
   const zip_uint8_t* data = zip_file_extra_field_get_by_id(archive, index, kExtendedTimestampField,
                                                            0, &length, ZIP_FL_CENTRAL);
   if (data && length >= 5 && (data[0] & 1)) {
-    time = static_cast<std::int32_t>(ReadLittleEndian(data + 1, 4));
+    time = static_cast<std::int32_t>(LoadLittleEndian(data + 1));
     return true;
   }
   data = zip_file_extra_field_get_by_id(archive, index, kNtfsField, 0, &length, ZIP_FL_CENTRAL);
   // Four reserved bytes, then tagged blocks; tag 1 holds three FILETIMEs.
   for (zip_uint16_t at = 4; data && at + 4 <= length;) {
-    const std::uint32_t tag = ReadLittleEndian(data + at, 2);
-    const std::uint32_t size = ReadLittleEndian(data + at + 2, 2);
+    const std::uint32_t tag = LoadLittleEndian16(data + at);
+    const std::uint32_t size = LoadLittleEndian16(data + at + 2);
     if (tag == 1 && size >= 8 && at + 4 + 8 <= length) {
-      const std::uint64_t low = ReadLittleEndian(data + at + 4, 4);
-      const std::uint64_t high = ReadLittleEndian(data + at + 8, 4);
+      const std::uint64_t low = LoadLittleEndian(data + at + 4);
+      const std::uint64_t high = LoadLittleEndian(data + at + 8);
       constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
       time = static_cast<std::int64_t>(((high << 32) | low) / 10000000) - kSecondsFrom1601To1970;
       return true;

@@ -5,19 +5,12 @@
 #include "ListFile.h"
 #include "PathHelpers.h"
 #include "PelorixDlg.h"
+#include "TextLimit.h"
 #include "ZipArchive.h"
 
 namespace {
 
 constexpr std::size_t kMaxDescription = 1023;
-
-// Cuts a description to the limit without splitting a UTF-8 sequence.
-std::string Limited(const std::string& text) {
-  if (text.size() <= kMaxDescription) return text;
-  std::size_t end = kMaxDescription;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
-}
 
 int JobLevel(const CPelorixDlg& dialog) {
   if (dialog.m_verb != "?ZipTo?") return -1;
@@ -101,7 +94,8 @@ unsigned ZipCreateThread(CPelorixDlg* dialog) {
     try {
       BuildArchive(*dialog, archive);
     } catch (const CZipException& error) {
-      dialog->m_errors.push_back("Error trying to create Zip file.\r\n" + Limited(error.m_description));
+      dialog->m_errors.push_back("Error trying to create Zip file.\r\n" +
+                                 LimitUtf8(error.m_description, kMaxDescription));
     } catch (...) {
       dialog->m_errors.push_back("Unknown error trying to create " + dialog->m_zipPath);
     }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ByteOrder.h"
+
 namespace {
 
 constexpr std::uint32_t kLocalHeader = 0x04034b50;
@@ -41,12 +43,6 @@ class File {
   std::uint64_t m_size = 0;
 };
 
-std::uint64_t Little(const std::uint8_t* data, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | data[i];
-  return value;
-}
-
 struct Span {
   std::uint64_t begin;
   std::uint64_t end;
@@ -64,19 +60,19 @@ bool ZipEntriesLieApart(const std::string& archivePath) {
   std::size_t at = tail.size() - 22 + 1;
   do {
     --at;
-  } while (at > 0 && Little(&tail[at], 4) != kEndRecord);
-  if (Little(&tail[at], 4) != kEndRecord) return true;
+  } while (at > 0 && LoadLittleEndian64(&tail[at], 4) != kEndRecord);
+  if (LoadLittleEndian64(&tail[at], 4) != kEndRecord) return true;
   const std::uint64_t endRecord = file.Size() - tailSize + at;
-  std::uint64_t count = Little(&tail[at + 10], 2);
-  std::uint64_t directorySize = Little(&tail[at + 12], 4);
-  std::uint64_t directoryStart = Little(&tail[at + 16], 4);
+  std::uint64_t count = LoadLittleEndian64(&tail[at + 10], 2);
+  std::uint64_t directorySize = LoadLittleEndian64(&tail[at + 12], 4);
+  std::uint64_t directoryStart = LoadLittleEndian64(&tail[at + 16], 4);
   std::vector<std::uint8_t> bytes;
-  if (endRecord >= 20 && file.Read(endRecord - 20, 20, &bytes) && Little(bytes.data(), 4) == kZip64Locator) {
-    const std::uint64_t zip64End = Little(&bytes[8], 8);
-    if (file.Read(zip64End, 56, &bytes) && Little(bytes.data(), 4) == kZip64EndRecord) {
-      count = Little(&bytes[32], 8);
-      directorySize = Little(&bytes[40], 8);
-      directoryStart = Little(&bytes[48], 8);
+  if (endRecord >= 20 && file.Read(endRecord - 20, 20, &bytes) && LoadLittleEndian64(bytes.data(), 4) == kZip64Locator) {
+    const std::uint64_t zip64End = LoadLittleEndian64(&bytes[8], 8);
+    if (file.Read(zip64End, 56, &bytes) && LoadLittleEndian64(bytes.data(), 4) == kZip64EndRecord) {
+      count = LoadLittleEndian64(&bytes[32], 8);
+      directorySize = LoadLittleEndian64(&bytes[40], 8);
+      directoryStart = LoadLittleEndian64(&bytes[48], 8);
     }
   }
   std::vector<std::uint8_t> directory;
@@ -85,25 +81,25 @@ bool ZipEntriesLieApart(const std::string& archivePath) {
   std::vector<Span> spans;
   std::size_t pos = 0;
   for (std::uint64_t i = 0; i < count; ++i) {
-    if (pos + 46 > directory.size() || Little(&directory[pos], 4) != kCentralHeader) return true;
-    std::uint64_t packed = Little(&directory[pos + 20], 4);
-    std::uint64_t unpacked = Little(&directory[pos + 24], 4);
-    const std::size_t nameLength = Little(&directory[pos + 28], 2);
-    const std::size_t extraLength = Little(&directory[pos + 30], 2);
-    const std::size_t commentLength = Little(&directory[pos + 32], 2);
-    std::uint64_t offset = Little(&directory[pos + 42], 4);
+    if (pos + 46 > directory.size() || LoadLittleEndian64(&directory[pos], 4) != kCentralHeader) return true;
+    std::uint64_t packed = LoadLittleEndian64(&directory[pos + 20], 4);
+    std::uint64_t unpacked = LoadLittleEndian64(&directory[pos + 24], 4);
+    const std::size_t nameLength = LoadLittleEndian64(&directory[pos + 28], 2);
+    const std::size_t extraLength = LoadLittleEndian64(&directory[pos + 30], 2);
+    const std::size_t commentLength = LoadLittleEndian64(&directory[pos + 32], 2);
+    std::uint64_t offset = LoadLittleEndian64(&directory[pos + 42], 4);
     const std::size_t extraStart = pos + 46 + nameLength;
     if (extraStart + extraLength > directory.size()) return true;
     // The ZIP64 field holds, in this order, the values that do not fit.
     for (std::size_t e = extraStart; e + 4 <= extraStart + extraLength;) {
-      const std::uint64_t id = Little(&directory[e], 2);
-      const std::size_t size = Little(&directory[e + 2], 2);
+      const std::uint64_t id = LoadLittleEndian64(&directory[e], 2);
+      const std::size_t size = LoadLittleEndian64(&directory[e + 2], 2);
       if (id == 1) {
         std::size_t field = e + 4;
         const std::size_t fieldEnd = std::min(e + 4 + size, extraStart + extraLength);
         for (std::uint64_t* value : {&unpacked, &packed, &offset}) {
           if (*value == 0xFFFFFFFF && field + 8 <= fieldEnd) {
-            *value = Little(&directory[field], 8);
+            *value = LoadLittleEndian64(&directory[field], 8);
             field += 8;
           }
         }
@@ -111,8 +107,8 @@ bool ZipEntriesLieApart(const std::string& archivePath) {
       e += 4 + size;
     }
     std::vector<std::uint8_t> local;
-    if (!file.Read(offset, 30, &local) || Little(local.data(), 4) != kLocalHeader) return true;
-    const std::uint64_t dataStart = offset + 30 + Little(&local[26], 2) + Little(&local[28], 2);
+    if (!file.Read(offset, 30, &local) || LoadLittleEndian64(local.data(), 4) != kLocalHeader) return true;
+    const std::uint64_t dataStart = offset + 30 + LoadLittleEndian64(&local[26], 2) + LoadLittleEndian64(&local[28], 2);
     spans.push_back({offset, dataStart + packed});
     pos = extraStart + extraLength + commentLength;
   }

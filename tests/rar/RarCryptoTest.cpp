@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteOrder.h"
 #include "Rar3Sha1.h"
 #include "RarCrypto.h"
 #include "RarTestWriter.h"
@@ -30,11 +31,11 @@ constexpr std::uint16_t kFileExtTime = 0x1000;
 constexpr std::size_t kFixedFileFields = 25;
 
 std::uint32_t Get16(const std::string& s, std::size_t at) {
-  return static_cast<std::uint8_t>(s[at]) | (static_cast<std::uint8_t>(s[at + 1]) << 8);
+  return LoadLittleEndian16(reinterpret_cast<const std::uint8_t*>(s.data()) + at);
 }
 
 std::uint32_t Get32(const std::string& s, std::size_t at) {
-  return Get16(s, at) | (Get16(s, at + 2) << 16);
+  return LoadLittleEndian(reinterpret_cast<const std::uint8_t*>(s.data()) + at);
 }
 
 std::uint8_t* Bytes(std::string& s) { return reinterpret_cast<std::uint8_t*>(s.data()); }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ByteOrder.h"
 #include "RarContext.h"
 #include "RarDecoder.h"
 #include "RarJob.h"
@@ -45,8 +46,16 @@ EngineRun RunEngine(const std::string& archive, const std::string& destination, 
   return run;
 }
 
-std::string Put16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Put32(std::uint32_t v) { return Put16(v & 0xFFFF) + Put16(v >> 16); }
+std::string Put16(std::uint32_t v) {
+  std::string bytes;
+  AppendLittleEndian(bytes, v, 2);
+  return bytes;
+}
+std::string Put32(std::uint32_t v) {
+  std::string bytes;
+  AppendLittleEndian(bytes, v, 4);
+  return bytes;
+}
 
 // A stored entry: its header block followed by its data.
 std::string StoredEntry(const std::string& name, const std::string& data, std::uint8_t host,

@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "ByteOrder.h"
 #include "RarCrypto.h"
 
 namespace rar_test {
@@ -45,16 +46,6 @@ constexpr std::uint8_t kMethodStored = 0x30;
 constexpr std::uint32_t kDosTime = (40u << 25) | (1u << 21) | (2u << 16) | (3u << 11) | (4u << 5) | 3u;
 
 constexpr std::size_t kFixedFileFields = 25;
-
-void Put16(std::string& out, std::uint32_t value) {
-  out.push_back(static_cast<char>(value & 0xFF));
-  out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void Put32(std::string& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
 
 std::size_t RoundUp16(std::size_t size) { return (size + 15) / 16 * 16; }
 
@@ -99,7 +90,7 @@ std::string NameField(const std::string& name, std::uint16_t& flags) {
   for (std::size_t i = 0; i < units.size(); i += 4) {
     const std::size_t group = std::min<std::size_t>(4, units.size() - i);
     field.push_back(static_cast<char>(0xAA));  // operation 2 for each of four characters
-    for (std::size_t k = 0; k < group; ++k) Put16(field, units[i + k]);
+    for (std::size_t k = 0; k < group; ++k) AppendLittleEndian(field, units[i + k], 2);
   }
   return field;
 }
@@ -200,15 +191,15 @@ class ArchiveWriter {
       const std::string name = NameField(entry.name, flags);
 
       std::string body;
-      Put32(body, static_cast<std::uint32_t>(packed.size()));
-      Put32(body, static_cast<std::uint32_t>(entry.data.size()));
+      AppendLittleEndian(body, static_cast<std::uint32_t>(packed.size()), 4);
+      AppendLittleEndian(body, static_cast<std::uint32_t>(entry.data.size()), 4);
       body.push_back(static_cast<char>(entry.hostOs));
-      Put32(body, lastPart ? wholeCrc : Crc32(packed.data(), packed.size()));
-      Put32(body, kDosTime);
+      AppendLittleEndian(body, lastPart ? wholeCrc : Crc32(packed.data(), packed.size()), 4);
+      AppendLittleEndian(body, kDosTime, 4);
       body.push_back(static_cast<char>(kVersionAes));
       body.push_back(static_cast<char>(kMethodStored));
-      Put16(body, static_cast<std::uint32_t>(name.size()));
-      Put32(body, entry.attributes);
+      AppendLittleEndian(body, static_cast<std::uint32_t>(name.size()), 2);
+      AppendLittleEndian(body, entry.attributes, 4);
       body += name;
       if (entry.encrypted) body.append(salt.begin(), salt.end());
       AppendHeader(MakeRarBlock(kFileHead, flags, body));
@@ -279,7 +270,7 @@ class ArchiveWriter {
     std::string body;
     if (IsVolumeSet()) {
       flags |= kEndVolumeNumber;
-      Put16(body, static_cast<std::uint32_t>(m_written.size()));
+      AppendLittleEndian(body, static_cast<std::uint32_t>(m_written.size()), 2);
     }
     if (anotherFollows) flags |= kEndNextVolume;
     AppendHeader(MakeRarBlock(kEndHead, flags, body));
@@ -310,10 +301,10 @@ std::uint32_t Crc32(const void* data, std::size_t size) {
 
 std::string MakeRarBlock(std::uint8_t type, std::uint16_t flags, const std::string& body) {
   std::string block;
-  Put16(block, 0);
+  AppendLittleEndian(block, 0, 2);
   block.push_back(static_cast<char>(type));
-  Put16(block, flags);
-  Put16(block, static_cast<std::uint32_t>(7 + body.size()));
+  AppendLittleEndian(block, flags, 2);
+  AppendLittleEndian(block, static_cast<std::uint32_t>(7 + body.size()), 2);
   block += body;
   const std::uint32_t crc = Crc32(block.data() + 2, block.size() - 2);
   block[0] = static_cast<char>(crc & 0xFF);

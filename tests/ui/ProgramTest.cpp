@@ -15,22 +15,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 class ProgramTest : public ::testing::Test {
  protected:
   // Runs pelorix on the arguments with `input` as standard input; returns
   // the exit status, `output` gets stdout and stderr together.
   int Pelorix(const std::vector<std::string>& args, std::string* output, const std::string& input = "") {
     WriteFile(dir / "stdin", input);
-    std::string command = "cd " + Quote(dir.str()) + " && env -u DISPLAY -u WAYLAND_DISPLAY PELORIX_UI=console " +
-                          "XDG_CONFIG_HOME=" + Quote(config.str()) + " setsid -w " + Quote(PELORIX_BINARY);
-    for (const std::string& arg : args) command += " " + Quote(arg);
-    return RunCommand(command + " < " + Quote(dir / "stdin"), output);
+    std::string command = "cd " + ShellQuote(dir.str()) + " && env -u DISPLAY -u WAYLAND_DISPLAY PELORIX_UI=console " +
+                          "XDG_CONFIG_HOME=" + ShellQuote(config.str()) + " setsid -w " + ShellQuote(PELORIX_BINARY);
+    for (const std::string& arg : args) command += " " + ShellQuote(arg);
+    return RunCommand(command + " < " + ShellQuote(dir / "stdin"), output);
   }
 
   TempDir dir;
@@ -76,7 +70,7 @@ TEST_F(ProgramTest, AZipJobRunsToTheEndWithoutOutput) {
   EXPECT_EQ(Pelorix({"?Zip?", listFile, dir / "out.zip"}, &output), 0);
   EXPECT_EQ(output, "");
   std::string listing;
-  EXPECT_EQ(RunCommand("unzip -t " + Quote(dir / "out.zip"), &listing), 0) << listing;
+  EXPECT_EQ(RunCommand("unzip -t " + ShellQuote(dir / "out.zip"), &listing), 0) << listing;
   EXPECT_NE(listing.find("pics/b.txt"), std::string::npos) << listing;
   EXPECT_FALSE(fs::exists(listFile));
 }
@@ -84,7 +78,7 @@ TEST_F(ProgramTest, AZipJobRunsToTheEndWithoutOutput) {
 TEST_F(ProgramTest, AnEncryptedArchiveIsUnpackedWithThePasswordFromStandardInput) {
   WriteFile(dir / "secret.txt", "hidden words");
   std::string made;
-  ASSERT_EQ(RunCommand("cd " + Quote(dir.str()) + " && zip -q -P right locked.zip secret.txt && rm secret.txt",
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.str()) + " && zip -q -P right locked.zip secret.txt && rm secret.txt",
                        &made),
             0)
       << made;
@@ -99,7 +93,7 @@ TEST_F(ProgramTest, AnEncryptedArchiveIsUnpackedWithThePasswordFromStandardInput
 TEST_F(ProgramTest, CtrlCAtAWaitingPasswordPromptEndsTheRunQuietly) {
   WriteFile(dir / "secret.txt", "hidden words");
   std::string made;
-  ASSERT_EQ(RunCommand("cd " + Quote(dir.str()) + " && zip -q -P right locked.zip secret.txt && rm secret.txt",
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.str()) + " && zip -q -P right locked.zip secret.txt && rm secret.txt",
                        &made),
             0)
       << made;
@@ -133,11 +127,11 @@ TEST_F(ProgramTest, QtsOwnSwitchesAreThePrograms) {
   // "-reverse" is a switch of Qt's; here it is the list file "reverse".
   WriteFile(dir / "a.txt", "alpha");
   std::string made;
-  ASSERT_EQ(RunCommand("cd " + Quote(dir.str()) + " && zip -q a.zip a.txt && rm a.txt", &made), 0) << made;
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.str()) + " && zip -q a.zip a.txt && rm a.txt", &made), 0) << made;
   WriteFile(dir / "reverse", dir / "a.zip\n");
-  const std::string command = "cd " + Quote(dir.str()) + " && env -u WAYLAND_DISPLAY DISPLAY=:99 " +
-                              "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" + Quote(config.str()) + " setsid -w " +
-                              Quote(PELORIX_BINARY) + " '?UnpackHere?' -reverse < /dev/null";
+  const std::string command = "cd " + ShellQuote(dir.str()) + " && env -u WAYLAND_DISPLAY DISPLAY=:99 " +
+                              "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=" + ShellQuote(config.str()) + " setsid -w " +
+                              ShellQuote(PELORIX_BINARY) + " '?UnpackHere?' -reverse < /dev/null";
   std::string output;
   EXPECT_EQ(RunCommand(command, &output), 0) << output;
   EXPECT_EQ(ReadFile(dir / "a.txt"), "alpha");

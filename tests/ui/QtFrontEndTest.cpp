@@ -22,6 +22,7 @@
 #include "QtDialogHost.h"
 #include "QtFrontEnd.h"
 #include "TestHarness.h"
+#include "WebAddress.h"
 #include "WindowPlacementRecord.h"
 
 using namespace testing_support;

@@ -18,6 +18,7 @@ using testing_support::DialogRun;
 using testing_support::IsolatedSettings;
 using testing_support::ReadFile;
 using testing_support::RunCommand;
+using testing_support::ShellQuote;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 using namespace zip_testing;
@@ -91,8 +92,8 @@ void ExpectExtractsIdentically(const SampleTree& tree, const std::string& archiv
                                const std::string& password = "") {
   TempDir out;
   std::string output;
-  const std::string pass = password.empty() ? "" : "-P '" + password + "' ";
-  ASSERT_EQ(RunCommand("unzip -q " + pass + "'" + archive + "' -d '" + out.str() + "'", &output), 0)
+  const std::string pass = password.empty() ? "" : "-P " + ShellQuote(password) + " ";
+  ASSERT_EQ(RunCommand("unzip -q " + pass + ShellQuote(archive) + " -d " + ShellQuote(out.str()), &output), 0)
       << output;
   for (const auto& name : tree.Files()) {
     const std::string original = tree.root + "/" + name;
@@ -269,8 +270,8 @@ TEST(ZipJob, ZipIgnoresTheStoredCompressionLevel) {
                        "data=open(sys.argv[1],'rb').read()\n"
                        "for level in (6,9):\n"
                        "  c=zlib.compressobj(level,zlib.DEFLATED,-15,9)\n"
-                       "  print(len(c.compress(data)+c.flush()))\" '" +
-                           dir / "big.txt" + "'",
+                       "  print(len(c.compress(data)+c.flush()))\" " +
+                           ShellQuote(dir / "big.txt"),
                        &sizes),
             0)
       << sizes;

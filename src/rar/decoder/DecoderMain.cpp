@@ -18,22 +18,11 @@
 
 #include "DecoderProtocol.h"
 #include "DecoderSandbox.h"
+#include "WriteAll.h"
 
 namespace {
 
 using namespace rar::decoder;
-
-bool WriteAll(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  while (size > 0) {
-    const ssize_t n = ::write(kReplyFd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // False at the end of the commands (the parent is done) or on a short read.
 bool ReadCommand(DecodeCommand* command) {
@@ -51,7 +40,7 @@ bool ReadCommand(DecodeCommand* command) {
 
 bool SendReply(ReplyKind kind) {
   const Reply reply{kind, 0};
-  return WriteAll(&reply, sizeof reply);
+  return WriteAll(kReplyFd, &reply, sizeof reply);
 }
 
 // Streams the selected entry; false when the parent is gone.
@@ -62,7 +51,7 @@ bool StreamEntry(ar_archive* archive, std::uint64_t size, std::uint8_t* buffer) 
     const bool decoded = ar_entry_uncompress(archive, buffer + sizeof(Reply), block);
     const Reply reply{decoded ? kBlock : kBlockFailed, block};
     std::memcpy(buffer, &reply, sizeof reply);
-    if (!WriteAll(buffer, sizeof reply + block)) return false;
+    if (!WriteAll(kReplyFd, buffer, sizeof reply + block)) return false;
     if (!decoded) return true;
     left -= block;
   }

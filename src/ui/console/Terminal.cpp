@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "WriteAll.h"
+
 namespace {
 
 // Turns echo off on a terminal for the life of the object.
@@ -46,15 +48,7 @@ std::unique_ptr<Terminal> Terminal::ForThisProcess(int interruptFd) {
   return std::make_unique<Terminal>(output, input, interruptFd, true);
 }
 
-void Terminal::Write(const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = ::write(m_output, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return;
-    done += static_cast<std::size_t>(wrote);
-  }
-}
+void Terminal::Write(const std::string& text) { WriteAll(m_output, text.data(), text.size()); }
 
 bool Terminal::OutputIsTerminal() const { return ::isatty(m_output) == 1; }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "PelorixDlg.h"
+#include "Version.h"
 #include "ui_PelorixDlg.h"
 
 namespace {
@@ -18,6 +19,7 @@ QString PercentText(const ProgressInfo& info) {
 
 ProgressWindow::ProgressWindow(CPelorixDlg& dlg) : m_dlg(dlg), m_ui(std::make_unique<Ui::PelorixDlg>()) {
   m_ui->setupUi(this);
+  setWindowTitle(QStringLiteral("Pelorix ") + QString::fromUtf8(kPelorixVersion));
   m_caption = windowTitle();
   setFixedSize(size());
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -14,6 +14,7 @@
 #include "PasswordPromptDialog.h"
 #include "ProgressWindow.h"
 #include "SavedPasswordDialog.h"
+#include "WebAddress.h"
 #include "WindowPlacementRecord.h"
 #include "ZipOptionsDialog.h"
 
@@ -106,10 +107,4 @@ std::string QtFrontEnd::BrowseFolderClassic(const std::string& lastDir) {
 
 void QtFrontEnd::OpenUrl(const std::string& url) {
   if (IsOpenableUrl(url)) QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-}
-
-bool IsOpenableUrl(const std::string& url) {
-  const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
-  const QString scheme = parsed.scheme().toLower();
-  return parsed.isValid() && (scheme == "http" || scheme == "https") && !parsed.host().isEmpty();
 }

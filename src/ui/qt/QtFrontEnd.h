@@ -43,6 +43,3 @@ class QtFrontEnd : public IFrontEnd {
   std::unique_ptr<ProgressWindow> m_window;
   bool m_everShown = false;
 };
-
-// Only http and https addresses that name a host are handed to the browser.
-bool IsOpenableUrl(const std::string& url);

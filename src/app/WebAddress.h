@@ -1,0 +1,7 @@
+// Which addresses may be handed to the desktop's browser.
+#pragma once
+
+#include <string>
+
+// Only http and https addresses that name a host.
+bool IsOpenableUrl(const std::string& url);

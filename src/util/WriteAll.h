@@ -1,0 +1,8 @@
+// Writing a whole buffer to a file descriptor.
+#pragma once
+
+#include <cstddef>
+
+// Writes all `size` bytes, going on after short writes and interruptions.
+// False on failure, errno telling why (ENOSPC when nothing more is taken).
+bool WriteAll(int fd, const void* data, std::size_t size);
