@@ -32,12 +32,22 @@ void CRarContext::AddJobError(const std::string& text) {
   if (m_dlg) m_dlg->m_errors.push_back(text);
 }
 
+std::size_t CRarContext::JobErrorCount() const { return m_dlg ? m_dlg->m_errors.size() : 0; }
+
+void CRarContext::DropJobErrorsAfter(std::size_t count) {
+  if (m_dlg && m_dlg->m_errors.size() > count) m_dlg->m_errors.resize(count);
+}
+
 bool CRarContext::CancelRequested() const {
   return m_dlg && m_dlg->m_cancelRequested.load(std::memory_order_relaxed) != 0;
 }
 
 void CRarContext::AddDoneBytes(std::int64_t bytes) {
   if (m_dlg) m_dlg->m_doneBytes.fetch_add(bytes, std::memory_order_relaxed);
+}
+
+void CRarContext::ResetDoneBytes() {
+  if (m_dlg) m_dlg->m_doneBytes.store(0, std::memory_order_relaxed);
 }
 
 void CRarContext::SetTotalBytes(std::int64_t bytes) {

@@ -4,6 +4,7 @@
 // which of the layer's messages reach the user.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,9 +28,14 @@ class CRarContext {
   [[noreturn]] void AbortRun(int code);
   // Appends a text to the job's errors. Only the sink calls it.
   void AddJobError(const std::string& text);
+  // The number of the job's errors, and forgetting those after the first
+  // `count` (a set read again forgets what the first reading reported).
+  std::size_t JobErrorCount() const;
+  void DropJobErrorsAfter(std::size_t count);
 
   bool CancelRequested() const;
   void AddDoneBytes(std::int64_t bytes);
+  void ResetDoneBytes();
   void SetTotalBytes(std::int64_t bytes);
   // Names the entry the run is at, for the progress window.
   void EntryStarted(const std::string& name);

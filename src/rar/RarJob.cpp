@@ -167,14 +167,14 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   context.SetTotalBytes(total);
   context.m_messagesOff = false;
   context.m_quietIo = false;
-  const std::size_t errorsBefore = context.m_dlg->m_errors.size();
+  const std::size_t errorsBefore = context.JobErrorCount();
   RarRunFindings findings;
   // Entries encrypted across volumes are read with the cipher restarted in
   // each part; when that fails the check, the set is read again with one
   // chain running on across the parts, as some archivers write them.
   for (const bool chainAcrossParts : {false, true}) {
-    context.m_dlg->m_errors.resize(errorsBefore);
-    context.m_dlg->m_doneBytes = 0;
+    context.DropJobErrorsAfter(errorsBefore);
+    context.ResetDoneBytes();
     context.m_archiveName = first;
     context.m_exitCode = 0;
     context.m_errorCount = 0;

@@ -82,6 +82,23 @@ bool HasTemporaryFiles(const std::string& root) {
   return false;
 }
 
+// The fuzz target runs the engine with a context that has no job behind it.
+TEST(RarHostile, RunsWithoutAJob) {
+  TempDir dir;
+  WriteFile(dir / "a.rar", Archive(StoredEntry("a.txt", "abc", 3, 0100644)));
+  WriteFile(dir / "broken.rar", Archive(StoredEntry("b.txt", "abc", 3, 0100644)).substr(0, 40));
+  for (const bool test : {true, false}) {
+    SCOPED_TRACE(test ? "test" : "extract");
+    CRarContext good(nullptr);
+    good.m_test = test;
+    EXPECT_EQ(RunRarEngine(good, dir / "a.rar", dir / "out", ""), 0);
+    CRarContext broken(nullptr);
+    broken.m_test = test;
+    EXPECT_NE(RunRarEngine(broken, dir / "broken.rar", dir / "out", ""), 0);
+  }
+  EXPECT_EQ(ReadFile(dir / "out/a.txt"), "abc");
+}
+
 TEST(RarHostile, EveryTruncationEndsCleanlyWithoutPartialFiles) {
   SKIP_WITHOUT_RAR_FIXTURES();
   struct Case {
