@@ -101,7 +101,8 @@ TEST(Crypto, StagesTheThreeLengthForms) {
       {65533, {0xFF, 0xFD, 0xFF}},
       {65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
   };
-  for (const auto& c : cases) {
+  // A failed ASSERT ends only its own row.
+  const auto check = [&](const Case& c) {
     const std::string text(c.characters, 'q');
     Bytes clear = reference.DecryptBlocks(Encrypted(text));
     const std::size_t padding = clear.back();
@@ -112,7 +113,11 @@ TEST(Crypto, StagesTheThreeLengthForms) {
     clear.erase(paddingStart, clear.end());
     Bytes expected = c.header;
     expected.insert(expected.end(), text.begin(), text.end());
-    EXPECT_EQ(clear, expected) << c.characters << " characters";
+    EXPECT_EQ(clear, expected);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.characters) + " characters");
+    check(c);
   }
 }
 
@@ -123,8 +128,9 @@ TEST(Crypto, RoundTrips) {
       std::string(70000, 'e'),
   };
   for (const auto& text : cases) {
+    SCOPED_TRACE(std::to_string(text.size()) + " bytes");
     std::string back = "unchanged?";
-    ASSERT_TRUE(ProgramCipher().DecryptText(Encrypted(text), back)) << text.size();
+    EXPECT_TRUE(ProgramCipher().DecryptText(Encrypted(text), back));
     EXPECT_EQ(back, text);
   }
 }

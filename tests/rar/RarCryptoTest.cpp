@@ -352,44 +352,46 @@ TEST(RarTestWriter, PeerToolReadsWhatItWrites) {
   };
   for (const PeerCase& c : cases) {
     SCOPED_TRACE(c.label);
-    TempDir dir;
-    rar_test::RarTestOptions options;
-    options.password = c.password;
-    options.encryptHeaders = c.encryptHeaders;
-    options.solid = c.solid;
-    options.volumeSize = c.volumeSize;
-    options.distinctSalts = c.distinctSalts;
-    // 7z reads an encrypted entry that spans volumes as one CBC stream.
-    options.splitCbc = rar_test::SplitCbc::kOneStream;
-    const auto volumes = rar_test::WriteRarTestArchive(dir / "set.part1.rar", c.entries, options);
-    if (c.volumeSize != 0) {
-      EXPECT_GE(volumes.size(), 3u);
-      for (const std::string& volume : volumes) {
-        EXPECT_LE(std::filesystem::file_size(volume), c.volumeSize) << volume;
+    [&] {  // a failed ASSERT ends only this row
+      TempDir dir;
+      rar_test::RarTestOptions options;
+      options.password = c.password;
+      options.encryptHeaders = c.encryptHeaders;
+      options.solid = c.solid;
+      options.volumeSize = c.volumeSize;
+      options.distinctSalts = c.distinctSalts;
+      // 7z reads an encrypted entry that spans volumes as one CBC stream.
+      options.splitCbc = rar_test::SplitCbc::kOneStream;
+      const auto volumes = rar_test::WriteRarTestArchive(dir / "set.part1.rar", c.entries, options);
+      if (c.volumeSize != 0) {
+        EXPECT_GE(volumes.size(), 3u);
+        for (const std::string& volume : volumes) {
+          EXPECT_LE(std::filesystem::file_size(volume), c.volumeSize) << volume;
+        }
+      } else {
+        EXPECT_EQ(volumes.size(), 1u);
       }
-    } else {
-      EXPECT_EQ(volumes.size(), 1u);
-    }
 
-    const std::string out = dir / "out";
-    std::string log;
-    const std::string passwordOption = c.password.empty() ? "" : "-p" + ShellQuote(c.password);
-    ASSERT_EQ(SevenZip("x -y " + passwordOption + " -o" + ShellQuote(out) + " " +
-                           ShellQuote(volumes.front()),
-                       &log),
-              0)
-        << log;
-    for (const auto& entry : c.entries) {
-      EXPECT_EQ(ReadFile(out + "/" + entry.name), entry.data) << entry.name;
-    }
-    if (!c.password.empty()) {
-      // Changes the first character: 7z cuts passwords after 127 characters.
-      EXPECT_NE(SevenZip("t -p" + ShellQuote("~" + c.password.substr(1)) + " " +
+      const std::string out = dir / "out";
+      std::string log;
+      const std::string passwordOption = c.password.empty() ? "" : "-p" + ShellQuote(c.password);
+      ASSERT_EQ(SevenZip("x -y " + passwordOption + " -o" + ShellQuote(out) + " " +
                              ShellQuote(volumes.front()),
                          &log),
                 0)
           << log;
-    }
+      for (const auto& entry : c.entries) {
+        EXPECT_EQ(ReadFile(out + "/" + entry.name), entry.data) << entry.name;
+      }
+      if (!c.password.empty()) {
+        // Changes the first character: 7z cuts passwords after 127 characters.
+        EXPECT_NE(SevenZip("t -p" + ShellQuote("~" + c.password.substr(1)) + " " +
+                               ShellQuote(volumes.front()),
+                           &log),
+                  0)
+            << log;
+      }
+    }();
   }
 }
 

@@ -105,34 +105,44 @@ TEST(RarHostile, EveryTruncationEndsCleanlyWithoutPartialFiles) {
     const char* name;
     const char* password;
   };
-  // Key derivation is slow by design: the encrypted one is cut more coarsely.
-  for (const Case& c : {Case{"test_read_format_rar.rar", ""}, Case{"rar3-solid.rar", ""},
-                        Case{"rar3-comment-hpsw.rar", "password"},
-                        Case{"test_read_format_rar_sfx.exe", ""}}) {
+  // The first failing cut ends the sweep of its fixture, not of the others.
+  const auto sweep = [](const Case& c) {
     const std::string whole = ReadFile(RarFixturesDir() + "/" + c.name);
     const std::size_t step = whole.size() > 4096 ? 211 : *c.password ? 13 : 2;
     for (std::size_t size = 0; size < whole.size(); size += step) {
       TempDir dir;
       WriteFile(dir / "cut.rar", whole.substr(0, size));
       RunEngine(dir / "cut.rar", dir / "out", false, c.password);
-      ASSERT_FALSE(HasTemporaryFiles(dir.str())) << c.name << " cut at " << size;
+      ASSERT_FALSE(HasTemporaryFiles(dir.str())) << "cut at " << size;
     }
+  };
+  // Key derivation is slow by design: the encrypted one is cut more coarsely.
+  for (const Case& c : {Case{"test_read_format_rar.rar", ""}, Case{"rar3-solid.rar", ""},
+                        Case{"rar3-comment-hpsw.rar", "password"},
+                        Case{"test_read_format_rar_sfx.exe", ""}}) {
+    SCOPED_TRACE(c.name);
+    sweep(c);
   }
 }
 
 TEST(RarHostile, EveryFlippedByteEndsCleanly) {
   SKIP_WITHOUT_RAR_FIXTURES();
-  for (const char* name : {"test_read_format_rar.rar", "rar3-comment-hpsw.rar"}) {
+  // The first failing flip ends the sweep of its fixture, not of the others.
+  const auto sweep = [](const std::string& name) {
     const std::string whole = ReadFile(RarFixturesDir() + "/" + name);
-    const std::size_t step = std::string(name) == "rar3-comment-hpsw.rar" ? 11 : 3;
+    const std::size_t step = name == "rar3-comment-hpsw.rar" ? 11 : 3;
     for (std::size_t at = 0; at < whole.size(); at += step) {
       std::string damaged = whole;
       damaged[at] = static_cast<char>(damaged[at] ^ 0x41);
       TempDir dir;
       WriteFile(dir / "d.rar", damaged);
       RunEngine(dir / "d.rar", dir / "out", false, "password");
-      ASSERT_FALSE(HasTemporaryFiles(dir.str())) << name << " at " << at;
+      ASSERT_FALSE(HasTemporaryFiles(dir.str())) << "flipped at " << at;
     }
+  };
+  for (const char* name : {"test_read_format_rar.rar", "rar3-comment-hpsw.rar"}) {
+    SCOPED_TRACE(name);
+    sweep(name);
   }
 }
 

@@ -125,19 +125,21 @@ TEST_F(DesktopInstallTest, DolphinServiceMenusNameTheRightCommands) {
   } menus[] = {{"pelorix-compress.desktop", false}, {"pelorix-extract.desktop", true}};
   for (const auto& menu : menus) {
     SCOPED_TRACE(menu.file);
-    const fs::path path = Installed("share/kio/servicemenus") / menu.file;
-    EXPECT_TRUE(IsExecutable(path));
-    const auto file = ParseKeyFile(path);
-    ASSERT_TRUE(file);
-    EXPECT_EQ(file->Value("Desktop Entry", "Type"), "Service");
-    const auto types = ListValue(file->Value("Desktop Entry", "MimeType").value_or(""));
-    EXPECT_EQ(types, menu.archives ? kArchiveTypes : std::set<std::string>{"all/all"});
-    std::map<std::string, std::string> found;
-    for (const auto& action : ListValue(file->Value("Desktop Entry", "Actions").value_or(""))) {
-      const std::string group = "Desktop Action " + action;
-      found[file->Value(group, "Name").value_or("")] = VerbOf(file->Value(group, "Exec"));
-    }
-    EXPECT_EQ(found, ExpectedEntries(menu.archives));
+    [&] {  // a failed ASSERT ends only this row
+      const fs::path path = Installed("share/kio/servicemenus") / menu.file;
+      EXPECT_TRUE(IsExecutable(path));
+      const auto file = ParseKeyFile(path);
+      ASSERT_TRUE(file);
+      EXPECT_EQ(file->Value("Desktop Entry", "Type"), "Service");
+      const auto types = ListValue(file->Value("Desktop Entry", "MimeType").value_or(""));
+      EXPECT_EQ(types, menu.archives ? kArchiveTypes : std::set<std::string>{"all/all"});
+      std::map<std::string, std::string> found;
+      for (const auto& action : ListValue(file->Value("Desktop Entry", "Actions").value_or(""))) {
+        const std::string group = "Desktop Action " + action;
+        found[file->Value(group, "Name").value_or("")] = VerbOf(file->Value(group, "Exec"));
+      }
+      EXPECT_EQ(found, ExpectedEntries(menu.archives));
+    }();
   }
 }
 
@@ -152,22 +154,24 @@ TEST_F(DesktopInstallTest, NemoAndCajaActionsNameTheRightCommands) {
   std::vector<std::string> order;
   for (const fs::path& path : files) {
     SCOPED_TRACE(path.string());
-    const auto file = ParseKeyFile(path);
-    ASSERT_TRUE(file);
-    const std::string group = "Nemo Action";
-    const std::string name = file->Value(group, "Name").value_or("");
-    const std::string prefix = "Pelorix: ";
-    ASSERT_EQ(name.substr(0, prefix.size()), prefix);
-    const std::string label = name.substr(prefix.size());
-    order.push_back(label);
-    nemo[label] = VerbOf(file->Value(group, "Exec"));
-    EXPECT_EQ(file->Value(group, "Quote"), "double") << "paths reach the launcher whole";
-    EXPECT_EQ(file->Value(group, "Selection"), "notnone") << "several archives are handled in turn";
-    if (ExpectedEntries(true).count(label)) {
-      EXPECT_EQ(ListValue(file->Value(group, "Mimetypes").value_or("")), kArchiveTypes);
-    } else {
-      EXPECT_EQ(file->Value(group, "Extensions"), "any;");
-    }
+    [&] {  // a failed ASSERT ends only this row
+      const auto file = ParseKeyFile(path);
+      ASSERT_TRUE(file);
+      const std::string group = "Nemo Action";
+      const std::string name = file->Value(group, "Name").value_or("");
+      const std::string prefix = "Pelorix: ";
+      ASSERT_EQ(name.substr(0, prefix.size()), prefix);
+      const std::string label = name.substr(prefix.size());
+      order.push_back(label);
+      nemo[label] = VerbOf(file->Value(group, "Exec"));
+      EXPECT_EQ(file->Value(group, "Quote"), "double") << "paths reach the launcher whole";
+      EXPECT_EQ(file->Value(group, "Selection"), "notnone") << "several archives are handled in turn";
+      if (ExpectedEntries(true).count(label)) {
+        EXPECT_EQ(ListValue(file->Value(group, "Mimetypes").value_or("")), kArchiveTypes);
+      } else {
+        EXPECT_EQ(file->Value(group, "Extensions"), "any;");
+      }
+    }();
   }
   EXPECT_EQ(nemo, ExpectedEntries(std::nullopt));
   std::vector<std::string> menuOrder;
@@ -177,14 +181,16 @@ TEST_F(DesktopInstallTest, NemoAndCajaActionsNameTheRightCommands) {
   std::map<std::string, std::string> caja;
   for (const auto& item : fs::directory_iterator(Installed("share/file-manager/actions"))) {
     SCOPED_TRACE(item.path().string());
-    const auto file = ParseKeyFile(item.path());
-    ASSERT_TRUE(file);
-    EXPECT_EQ(file->Value("Desktop Entry", "Type"), "Action");
-    const std::string name = file->Value("Desktop Entry", "Name").value_or("");
-    caja[name] = VerbOf(file->Value("X-Action-Profile main", "Exec"));
-    const auto types = ListValue(file->Value("X-Action-Profile main", "MimeTypes").value_or(""));
-    EXPECT_EQ(types, ExpectedEntries(true).count(name) ? kArchiveTypes
-                                                      : std::set<std::string>{"all/all"});
+    [&] {  // a failed ASSERT ends only this row
+      const auto file = ParseKeyFile(item.path());
+      ASSERT_TRUE(file);
+      EXPECT_EQ(file->Value("Desktop Entry", "Type"), "Action");
+      const std::string name = file->Value("Desktop Entry", "Name").value_or("");
+      caja[name] = VerbOf(file->Value("X-Action-Profile main", "Exec"));
+      const auto types = ListValue(file->Value("X-Action-Profile main", "MimeTypes").value_or(""));
+      EXPECT_EQ(types, ExpectedEntries(true).count(name) ? kArchiveTypes
+                                                        : std::set<std::string>{"all/all"});
+    }();
   }
   EXPECT_EQ(caja, ExpectedEntries(std::nullopt));
 }

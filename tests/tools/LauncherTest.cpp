@@ -70,17 +70,19 @@ TEST_F(LauncherTest, OneItemProposesAFreePathNamedAfterIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
-    TempDir folder;
-    if (c.isFolder) {
-      fs::create_directory(folder / c.item);
-    } else {
-      WriteFile(folder / c.item, "x");
-    }
-    for (const auto& taken : c.existing) WriteFile(folder / taken, "");
-    ASSERT_EQ(Launch({"?ZipWithMPW?", folder / c.item}), 0);
-    const auto arguments = pelorix.arguments();
-    ASSERT_EQ(arguments.size(), 3u);
-    EXPECT_EQ(arguments[2], folder / c.archive);
+    [&] {  // a failed ASSERT ends only this row
+      TempDir folder;
+      if (c.isFolder) {
+        fs::create_directory(folder / c.item);
+      } else {
+        WriteFile(folder / c.item, "x");
+      }
+      for (const auto& taken : c.existing) WriteFile(folder / taken, "");
+      ASSERT_EQ(Launch({"?ZipWithMPW?", folder / c.item}), 0);
+      const auto arguments = pelorix.arguments();
+      ASSERT_EQ(arguments.size(), 3u);
+      EXPECT_EQ(arguments[2], folder / c.archive);
+    }();
   }
 }
 
@@ -95,11 +97,13 @@ TEST_F(LauncherTest, ExtractionVerbsGetNoArchivePath) {
   WriteFile(work / "x.zip", "");
   for (const char* verb : {"?UnpackHere?", "?UnpackToFolder?", "?UnpackTo?", "?Test?"}) {
     SCOPED_TRACE(verb);
-    ASSERT_EQ(Launch({verb, "x.zip"}), 0);
-    const auto arguments = pelorix.arguments();
-    ASSERT_EQ(arguments.size(), 2u);
-    EXPECT_EQ(arguments[0], verb);
-    EXPECT_EQ(pelorix.listLine(), work / "x.zip");
+    [&] {  // a failed ASSERT ends only this row
+      ASSERT_EQ(Launch({verb, "x.zip"}), 0);
+      const auto arguments = pelorix.arguments();
+      ASSERT_EQ(arguments.size(), 2u);
+      EXPECT_EQ(arguments[0], verb);
+      EXPECT_EQ(pelorix.listLine(), work / "x.zip");
+    }();
   }
 }
 

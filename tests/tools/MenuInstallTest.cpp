@@ -113,12 +113,14 @@ class MenuInstallTest : public ::testing::Test {
   void ExpectOurActions(const std::map<std::string, ThunarAction>& actions) const {
     for (const MenuEntry& entry : MenuEntries()) {
       SCOPED_TRACE(entry.label);
-      const auto found = actions.find("pelorix-menu-" + entry.id);
-      ASSERT_NE(found, actions.end());
-      EXPECT_EQ(found->second.name, entry.label);
-      EXPECT_EQ(found->second.command, ShellQuote(launcher) + " " + ShellQuote(entry.verb) + " %F");
-      EXPECT_EQ(found->second.directories, !entry.archivesOnly);
-      EXPECT_EQ(found->second.patterns == "*", !entry.archivesOnly);
+      [&] {  // a failed ASSERT ends only this row
+        const auto found = actions.find("pelorix-menu-" + entry.id);
+        ASSERT_NE(found, actions.end());
+        EXPECT_EQ(found->second.name, entry.label);
+        EXPECT_EQ(found->second.command, ShellQuote(launcher) + " " + ShellQuote(entry.verb) + " %F");
+        EXPECT_EQ(found->second.directories, !entry.archivesOnly);
+        EXPECT_EQ(found->second.patterns == "*", !entry.archivesOnly);
+      }();
     }
   }
 
@@ -132,12 +134,14 @@ TEST_F(MenuInstallTest, InstallCreatesScriptsAndActionsAndASecondRunChangesNothi
 
   for (const MenuEntry& entry : MenuEntries()) {
     SCOPED_TRACE(entry.label);
-    const fs::path script = Scripts() / entry.label;
-    ASSERT_TRUE(fs::is_regular_file(script));
-    EXPECT_NE(fs::status(script).permissions() & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_NE(ReadFile(script).find("exec " + ShellQuote(launcher) + " " + ShellQuote(entry.verb) +
-                                    " \"$@\"\n"),
-              std::string::npos);
+    [&] {  // a failed ASSERT ends only this row
+      const fs::path script = Scripts() / entry.label;
+      ASSERT_TRUE(fs::is_regular_file(script));
+      EXPECT_NE(fs::status(script).permissions() & fs::perms::owner_exec, fs::perms::none);
+      EXPECT_NE(ReadFile(script).find("exec " + ShellQuote(launcher) + " " + ShellQuote(entry.verb) +
+                                      " \"$@\"\n"),
+                std::string::npos);
+    }();
   }
   const auto actions = ReadThunarActions(ThunarFile());
   ExpectOurActions(actions);

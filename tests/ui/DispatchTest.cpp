@@ -150,18 +150,20 @@ TEST_F(DispatchTest, EveryVerbReachesItsWorkerWithItsDestination) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.item);
-    IsolatedSettings fresh;
-    ScriptedFrontEnd script;
-    script.classicFolderAnswers = {picked};
-    FakeWorkers fake;
-    std::vector<std::string> args = c.args;
-    if (!c.item.empty()) args.push_back(WriteListFile(dir, {c.item}));
-    EXPECT_EQ(RunDialog(script, fake.Services(), args), CPelorixDlg::kReportedOk);
-    const auto runs = fake.Runs();
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].worker, c.worker);
-    EXPECT_EQ(runs[0].destination, c.destination);
-    EXPECT_EQ(runs[0].testOnly, c.testOnly);
+    [&] {  // a failed ASSERT ends only this row
+      IsolatedSettings fresh;
+      ScriptedFrontEnd script;
+      script.classicFolderAnswers = {picked};
+      FakeWorkers fake;
+      std::vector<std::string> args = c.args;
+      if (!c.item.empty()) args.push_back(WriteListFile(dir, {c.item}));
+      EXPECT_EQ(RunDialog(script, fake.Services(), args), CPelorixDlg::kReportedOk);
+      const auto runs = fake.Runs();
+      ASSERT_EQ(runs.size(), 1u);
+      EXPECT_EQ(runs[0].worker, c.worker);
+      EXPECT_EQ(runs[0].destination, c.destination);
+      EXPECT_EQ(runs[0].testOnly, c.testOnly);
+    }();
   }
   EXPECT_TRUE(fs::is_directory(dir / "Photos"));
 }

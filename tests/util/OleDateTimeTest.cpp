@@ -84,10 +84,13 @@ TEST(OleDateTime, FormatsTheFixedPatternAndRoundTrips) {
       {OleDateTime{41094.0 - kOneSecond / 10, true}, "07/04/2012 00:00:00"},
   };
   for (const auto& [date, text] : cases) {
+    SCOPED_TRACE(text);
     EXPECT_EQ(date.Format(), text);
     const auto parsed = OleDateTime::Parse(text);
-    ASSERT_TRUE(parsed) << text;
-    EXPECT_EQ(parsed->Format(), text);
+    EXPECT_TRUE(parsed);
+    if (parsed) {
+      EXPECT_EQ(parsed->Format(), text);
+    }
   }
   EXPECT_EQ(OleDateTime{}.Format(), "") << "an invalid date has no text";
   EXPECT_EQ((OleDateTime{NAN, true}.Format()), "");

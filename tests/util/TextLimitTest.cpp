@@ -13,6 +13,8 @@ struct LimitCase {
   std::string expected;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
 class LimitUtf8Test : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(LimitUtf8Test, CutsNeverInsideASequence) {

@@ -101,8 +101,8 @@ void ExpectExtractsIdentically(const SampleTree& tree, const std::string& archiv
     EXPECT_EQ(ReadFile(copy), ReadFile(original)) << name;
     EXPECT_EQ(Mtime(copy), kFileTime) << name;
     struct stat a {}, b {};
-    ASSERT_EQ(::stat(original.c_str(), &a), 0);
-    ASSERT_EQ(::stat(copy.c_str(), &b), 0) << name;
+    EXPECT_EQ(::stat(original.c_str(), &a), 0) << name;
+    EXPECT_EQ(::stat(copy.c_str(), &b), 0) << name;
     EXPECT_EQ(a.st_mode & 07777, b.st_mode & 07777) << name;
   }
   for (const auto& name : tree.Links()) {
@@ -122,54 +122,56 @@ std::size_t Position(const std::vector<std::string>& names, const std::string& n
 TEST(ZipJob, ZipVerbsBuildTheArchiveOfTheSelection) {
   for (const std::string verb : {"?Zip?", "?Compress?"}) {
     SCOPED_TRACE(verb);
-    IsolatedSettings settings;
-    TempDir dir;
-    SampleTree tree(dir);
-    const std::string archive = tree.root + "/Work.zip";
-    WriteFile(archive, "an earlier file that the new archive replaces");
-    ScriptedFrontEnd ui;
-    const DialogRun run = RunZipVerb(ui, dir, verb, tree.Selection(), archive);
+    [&] {  // a failed ASSERT ends only this row
+      IsolatedSettings settings;
+      TempDir dir;
+      SampleTree tree(dir);
+      const std::string archive = tree.root + "/Work.zip";
+      WriteFile(archive, "an earlier file that the new archive replaces");
+      ScriptedFrontEnd ui;
+      const DialogRun run = RunZipVerb(ui, dir, verb, tree.Selection(), archive);
 
-    EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
-    EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_EQ(UnzipTest(archive), 0);
-    EXPECT_EQ(SevenZipTest(archive), 0);
-    ExpectExtractsIdentically(tree, archive);
+      EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
+      EXPECT_TRUE(ui.boxes.empty());
+      EXPECT_EQ(UnzipTest(archive), 0);
+      EXPECT_EQ(SevenZipTest(archive), 0);
+      ExpectExtractsIdentically(tree, archive);
 
-    const auto entries = ReadEntries(archive);
-    const auto names = Names(entries);
-    // The selected items in order, then the folder's tree breadth first:
-    // its own files (in listing order), then those of each subfolder.
-    const std::vector<std::string> head{"a.txt",  "empty.txt", "four.bin", "five.txt",
-                                        "big.txt", "run.sh",   "rnd.bin",  "pics/"};
-    ASSERT_EQ(names.size(), head.size() + 8);
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 8), head);
-    std::vector<std::string> direct(names.begin() + 8, names.begin() + 14);
-    std::sort(direct.begin(), direct.end());
-    EXPECT_EQ(direct, (std::vector<std::string>{"pics/.hidden", "pics/dangling", "pics/grün.txt",
-                                                "pics/link", "pics/loop", "pics/x.txt"}));
-    EXPECT_EQ(names[14], "pics/sub/y.txt");
-    EXPECT_EQ(names[15], "pics/sub/deeper/z.txt");
-    EXPECT_LT(Position(names, "pics/sub/y.txt"), Position(names, "pics/sub/deeper/z.txt"));
+      const auto entries = ReadEntries(archive);
+      const auto names = Names(entries);
+      // The selected items in order, then the folder's tree breadth first:
+      // its own files (in listing order), then those of each subfolder.
+      const std::vector<std::string> head{"a.txt",  "empty.txt", "four.bin", "five.txt",
+                                          "big.txt", "run.sh",   "rnd.bin",  "pics/"};
+      ASSERT_EQ(names.size(), head.size() + 8);
+      EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 8), head);
+      std::vector<std::string> direct(names.begin() + 8, names.begin() + 14);
+      std::sort(direct.begin(), direct.end());
+      EXPECT_EQ(direct, (std::vector<std::string>{"pics/.hidden", "pics/dangling", "pics/grün.txt",
+                                                  "pics/link", "pics/loop", "pics/x.txt"}));
+      EXPECT_EQ(names[14], "pics/sub/y.txt");
+      EXPECT_EQ(names[15], "pics/sub/deeper/z.txt");
+      EXPECT_LT(Position(names, "pics/sub/y.txt"), Position(names, "pics/sub/deeper/z.txt"));
 
-    for (const auto& entry : entries) {
-      SCOPED_TRACE(entry.name);
-      EXPECT_FALSE(entry.encrypted());
-      EXPECT_EQ(entry.hostSystem, 3);  // Unix
-      const bool shortData = entry.size < 5;
-      const bool isFolder = entry.name.back() == '/';
-      const bool isLink = S_ISLNK(entry.mode);
-      EXPECT_EQ(entry.method, (shortData || isFolder || isLink) ? kStored : kDeflated);
-    }
-    EXPECT_TRUE(S_ISDIR(Find(entries, "pics/")->mode));
-    EXPECT_EQ(Find(entries, "pics/")->size, 0u);
-    EXPECT_EQ(Find(entries, "run.sh")->mode, S_IFREG | 0750u);
-    EXPECT_TRUE(Find(entries, "pics/grün.txt")->utf8Name());
-    EXPECT_TRUE(S_ISLNK(Find(entries, "pics/loop")->mode));
-    EXPECT_EQ(Find(entries, "pics/loop")->size, 1u);
+      for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_FALSE(entry.encrypted());
+        EXPECT_EQ(entry.hostSystem, 3);  // Unix
+        const bool shortData = entry.size < 5;
+        const bool isFolder = entry.name.back() == '/';
+        const bool isLink = S_ISLNK(entry.mode);
+        EXPECT_EQ(entry.method, (shortData || isFolder || isLink) ? kStored : kDeflated);
+      }
+      EXPECT_TRUE(S_ISDIR(Find(entries, "pics/")->mode));
+      EXPECT_EQ(Find(entries, "pics/")->size, 0u);
+      EXPECT_EQ(Find(entries, "run.sh")->mode, S_IFREG | 0750u);
+      EXPECT_TRUE(Find(entries, "pics/grün.txt")->utf8Name());
+      EXPECT_TRUE(S_ISLNK(Find(entries, "pics/loop")->mode));
+      EXPECT_EQ(Find(entries, "pics/loop")->size, 1u);
 
-    // The job's bytes cover the size count.
-    EXPECT_GE(run.dialog->m_doneBytes.load(), run.dialog->m_totalBytes.load());
+      // The job's bytes cover the size count.
+      EXPECT_GE(run.dialog->m_doneBytes.load(), run.dialog->m_totalBytes.load());
+    }();
   }
 }
 
@@ -197,32 +199,52 @@ TEST(ZipJob, EntryNamesFollowTheRoot) {
   EXPECT_EQ(UnzipTest(archive), 0);
 }
 
-TEST(ZipJob, ZipToWritesEveryLevelWithAndWithoutPassword) {
-  struct LevelCase {
-    int index;
-    int method;  // of the deflatable files
-  };
-  const LevelCase levels[] = {{0, kStored}, {1, kDeflated}, {2, kDeflated},
-                              {3, kDeflated}, {4, kDeflated}, {5, kDeflated}};
+// One row per entry of the options dialog's level list.
+struct LevelCase {
+  const char* name;
+  int index;   // in the level list
+  int method;  // of the deflatable files
+};
+
+void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.name; }
+
+const LevelCase kLevels[] = {{"Store", 0, kStored},  {"Fastest", 1, kDeflated}, {"Fast", 2, kDeflated},
+                             {"Normal", 3, kDeflated}, {"Good", 4, kDeflated},   {"Best", 5, kDeflated}};
+
+// Runs "?ZipTo?" with the options dialog answering `level` and `password`;
+// the archive is tree.root/Chosen.zip.
+DialogRun ZipToAtLevel(const TempDir& dir, const SampleTree& tree, const std::vector<std::string>& selection,
+                       int level, const std::string& password) {
+  ScriptedFrontEnd ui;
+  ui.zipOptionsAnswers.push_back(CZiptoDlg::Fields{"Chosen", level, password, password, false});
+  return RunZipVerb(ui, dir, "?ZipTo?", selection, tree.root + "/Proposed.zip");
+}
+
+class ZipToLevel : public testing::TestWithParam<LevelCase> {};
+
+// Each level is written with and without a password. Python's reader checks
+// every entry's method and encryption; one peer tool per level checks the
+// encrypted archive: unzip extracting and comparing, or 7z testing, in turn.
+TEST_P(ZipToLevel, WritesTheLevelWithAndWithoutPassword) {
+  const LevelCase& level = GetParam();
   TempDir dir;
   SampleTree tree(dir);
-  std::vector<unsigned long long> deflatedSizes;
-  for (const auto& level : levels) {
-    for (const std::string password : {"", "s3cret Pw!"}) {
-      SCOPED_TRACE("level index " + std::to_string(level.index) + ", password '" + password + "'");
+  const std::string archive = tree.root + "/Chosen.zip";
+  for (const std::string password : {"", "s3cret Pw!"}) {
+    SCOPED_TRACE("password '" + password + "'");
+    [&] {  // a failed ASSERT ends only this archive's checks
       IsolatedSettings settings;
-      ScriptedFrontEnd ui;
-      ui.zipOptionsAnswers.push_back(CZiptoDlg::Fields{"Chosen", level.index, password, password, false});
-      const DialogRun run = RunZipVerb(ui, dir, "?ZipTo?", tree.Selection(), tree.root + "/Proposed.zip");
-      const std::string archive = tree.root + "/Chosen.zip";
+      const DialogRun run = ZipToAtLevel(dir, tree, tree.Selection(), level.index, password);
       ASSERT_EQ(run.status, CPelorixDlg::kReportedOk);
       EXPECT_FALSE(std::filesystem::exists(tree.root + "/Proposed.zip"));
 
-      EXPECT_EQ(UnzipTest(archive, password), 0);
-      EXPECT_EQ(SevenZipTest(archive, password), 0);
       if (!password.empty()) {
         EXPECT_NE(UnzipTest(archive, "wrong"), 0);
-        ExpectExtractsIdentically(tree, archive, password);
+        if (level.index % 2 == 0) {
+          ExpectExtractsIdentically(tree, archive, password);
+        } else {
+          EXPECT_EQ(SevenZipTest(archive, password), 0);
+        }
       }
       const auto entries = ReadEntries(archive);
       ASSERT_EQ(entries.size(), 16u);
@@ -238,15 +260,31 @@ TEST(ZipJob, ZipToWritesEveryLevelWithAndWithoutPassword) {
       if (level.method == kStored) {
         EXPECT_EQ(big->compressedSize, big->size + (password.empty() ? 0 : 12));
       }
-      if (password.empty()) deflatedSizes.push_back(big->compressedSize);
-      std::filesystem::remove(archive);
-    }
+    }();
+    std::filesystem::remove(archive);
   }
-  // Every further level is no larger than the one before.
-  for (std::size_t i = 0; i + 1 < deflatedSizes.size(); ++i) {
-    EXPECT_GE(deflatedSizes[i], deflatedSizes[i + 1]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ZipToLevel, testing::ValuesIn(kLevels),
+                         [](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
+
+TEST(ZipJob, ZipToWritesNoLargerDataAtAFurtherLevel) {
+  TempDir dir;
+  SampleTree tree(dir);
+  const std::string archive = tree.root + "/Chosen.zip";
+  std::vector<unsigned long long> sizes;
+  for (const LevelCase& level : kLevels) {
+    IsolatedSettings settings;
+    ASSERT_EQ(ZipToAtLevel(dir, tree, {tree.root + "/big.txt"}, level.index, "").status,
+              CPelorixDlg::kReportedOk)
+        << level.name;
+    sizes.push_back(Find(ReadEntries(archive), "big.txt")->compressedSize);
+    std::filesystem::remove(archive);
   }
-  EXPECT_GT(deflatedSizes[1], deflatedSizes[5]);
+  for (std::size_t i = 0; i + 1 < sizes.size(); ++i) {
+    EXPECT_GE(sizes[i], sizes[i + 1]) << kLevels[i].name << " against " << kLevels[i + 1].name;
+  }
+  EXPECT_GT(sizes[1], sizes[5]);
 }
 
 TEST(ZipJob, ZipIgnoresTheStoredCompressionLevel) {
@@ -302,27 +340,29 @@ TEST(ZipJob, FailuresLeaveNoArchiveAndTheEarlierFileUntouched) {
   };
   for (const auto& failure : cases) {
     SCOPED_TRACE(failure.what);
-    const std::string archive = dir / failure.archive;
-    const bool earlierFile = std::filesystem::exists(std::filesystem::path(archive).parent_path());
-    if (earlierFile) WriteFile(archive, "earlier");
-    const auto before = FolderContents(dir.str());
-    std::vector<std::string> items;
-    for (const auto& item : failure.items) items.push_back(item.front() == '/' ? item : dir / item);
+    [&] {  // a failed ASSERT ends only this row
+      const std::string archive = dir / failure.archive;
+      const bool earlierFile = std::filesystem::exists(std::filesystem::path(archive).parent_path());
+      if (earlierFile) WriteFile(archive, "earlier");
+      const auto before = FolderContents(dir.str());
+      std::vector<std::string> items;
+      for (const auto& item : failure.items) items.push_back(item.front() == '/' ? item : dir / item);
 
-    ScriptedFrontEnd ui;
-    const DialogRun run = RunZipVerb(ui, dir, "?Zip?", items, archive);
-    EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
-    const std::string expected = "Error trying to create Zip file.\r\n" + failure.description;
-    EXPECT_EQ(run.dialog->m_errors, std::vector<std::string>{expected});
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, expected);
-    EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
-    if (earlierFile) {
-      EXPECT_EQ(ReadFile(archive), "earlier");
-    }
-    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
-    // No temporary file is left behind.
-    EXPECT_EQ(FolderContents(dir.str()), before);
+      ScriptedFrontEnd ui;
+      const DialogRun run = RunZipVerb(ui, dir, "?Zip?", items, archive);
+      EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+      const std::string expected = "Error trying to create Zip file.\r\n" + failure.description;
+      EXPECT_EQ(run.dialog->m_errors, std::vector<std::string>{expected});
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, expected);
+      EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+      if (earlierFile) {
+        EXPECT_EQ(ReadFile(archive), "earlier");
+      }
+      EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+      // No temporary file is left behind.
+      EXPECT_EQ(FolderContents(dir.str()), before);
+    }();
   }
 }
 

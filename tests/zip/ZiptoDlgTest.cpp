@@ -95,20 +95,22 @@ TEST(ZiptoDlg, StartChecksInOrder) {
   };
   for (const auto& check : cases) {
     SCOPED_TRACE(check.text);
-    DialogFixture fixture;
-    CZiptoDlg dialog = fixture.Open("/out/Docs.zip");
-    RecordingHost host;
-    EXPECT_FALSE(dialog.OnStart({check.name, 5, check.password, check.retype, true}, host));
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, check.text);
-    EXPECT_EQ(host.boxes[0].icon, BoxIcon::Warning) << "an input check, not a failure";
-    EXPECT_EQ(host.focus, (std::vector<std::pair<int, bool>>{{check.focusId, check.selectAll}}));
-    // Nothing is written until every check passes.
-    EXPECT_EQ(fixture.job->m_zipPath, "");
-    EXPECT_EQ(fixture.job->m_zipOptionsAccepted, 0);
-    EXPECT_EQ(fixture.job->m_passwordGiven, 0);
-    EXPECT_EQ(fixture.job->m_savedPassword, "");
-    EXPECT_EQ(SavedPasswordInSettings(), "<none>");
+    [&] {  // a failed ASSERT ends only this row
+      DialogFixture fixture;
+      CZiptoDlg dialog = fixture.Open("/out/Docs.zip");
+      RecordingHost host;
+      EXPECT_FALSE(dialog.OnStart({check.name, 5, check.password, check.retype, true}, host));
+      ASSERT_EQ(host.boxes.size(), 1u);
+      EXPECT_EQ(host.boxes[0].text, check.text);
+      EXPECT_EQ(host.boxes[0].icon, BoxIcon::Warning) << "an input check, not a failure";
+      EXPECT_EQ(host.focus, (std::vector<std::pair<int, bool>>{{check.focusId, check.selectAll}}));
+      // Nothing is written until every check passes.
+      EXPECT_EQ(fixture.job->m_zipPath, "");
+      EXPECT_EQ(fixture.job->m_zipOptionsAccepted, 0);
+      EXPECT_EQ(fixture.job->m_passwordGiven, 0);
+      EXPECT_EQ(fixture.job->m_savedPassword, "");
+      EXPECT_EQ(SavedPasswordInSettings(), "<none>");
+    }();
   }
 }
 
@@ -128,29 +130,32 @@ TEST(ZiptoDlg, AcceptedStartWritesTheJob) {
   };
   for (const auto& name : cases) {
     SCOPED_TRACE(name.typed);
-    for (int index = 0; index < 6; ++index) {
-      DialogFixture fixture;
-      CZiptoDlg dialog = fixture.Open(dir / "Docs.zip");
-      RecordingHost host;
-      ASSERT_TRUE(dialog.OnStart({name.typed, index, "", "", true}, host));
-      EXPECT_TRUE(host.boxes.empty());
-      EXPECT_EQ(fixture.job->m_zipPath, name.archive);
-      EXPECT_EQ(fixture.job->m_compressionLevel, kLevelOfIndex[index]);
-      EXPECT_EQ(fixture.job->m_zipOptionsAccepted, 1);
-      // No password: none for the job and nothing saved, box ticked or not.
-      EXPECT_EQ(fixture.job->m_passwordGiven, 0);
-      EXPECT_EQ(fixture.job->m_savedPassword, "");
-      EXPECT_EQ(SavedPasswordInSettings(), "<none>");
-    }
+    [&] {  // a failed ASSERT ends only this row
+      for (int index = 0; index < 6; ++index) {
+        DialogFixture fixture;
+        CZiptoDlg dialog = fixture.Open(dir / "Docs.zip");
+        RecordingHost host;
+        ASSERT_TRUE(dialog.OnStart({name.typed, index, "", "", true}, host));
+        EXPECT_TRUE(host.boxes.empty());
+        EXPECT_EQ(fixture.job->m_zipPath, name.archive);
+        EXPECT_EQ(fixture.job->m_compressionLevel, kLevelOfIndex[index]);
+        EXPECT_EQ(fixture.job->m_zipOptionsAccepted, 1);
+        // No password: none for the job and nothing saved, box ticked or not.
+        EXPECT_EQ(fixture.job->m_passwordGiven, 0);
+        EXPECT_EQ(fixture.job->m_savedPassword, "");
+        EXPECT_EQ(SavedPasswordInSettings(), "<none>");
+      }
+    }();
   }
 }
 
 TEST(ZiptoDlg, PasswordIsGivenAndSavedOnlyWhenAsked) {
   for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "saved" : "not saved");
     DialogFixture fixture;
     CZiptoDlg dialog = fixture.Open("/tmp/Docs.zip");
     RecordingHost host;
-    ASSERT_TRUE(dialog.OnStart({"Docs", 3, "päss wörd", "päss wörd", save}, host));
+    EXPECT_TRUE(dialog.OnStart({"Docs", 3, "päss wörd", "päss wörd", save}, host));
     EXPECT_EQ(fixture.job->m_passwordGiven, 1);
     EXPECT_EQ(fixture.job->m_password, "päss wörd");
     EXPECT_EQ(fixture.job->m_savedPassword, save ? "päss wörd" : "");
