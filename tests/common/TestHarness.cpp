@@ -109,9 +109,9 @@ std::string ReadFile(const std::string& path) {
   return content.str();
 }
 
-std::string FixturesDir() {
+std::string RarFixturesDir() {
   const char* configured = std::getenv("PELORIX_FIXTURES");
-  const std::string dir = configured ? configured : PELORIX_FIXTURES_DEFAULT;
+  const std::string dir = std::string(configured ? configured : PELORIX_FIXTURES_DEFAULT) + "/rar";
   return std::filesystem::is_directory(dir) ? dir : "";
 }
 

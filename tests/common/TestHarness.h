@@ -77,9 +77,17 @@ std::string WriteListFile(const TempDir& dir, const std::vector<std::string>& pa
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);
 
-// The folder of the shared RAR fixtures ($PELORIX_FIXTURES or the default),
-// or "" when it is absent.
-std::string FixturesDir();
+// The folder of the shared RAR fixtures ($PELORIX_FIXTURES/rar, the
+// variable defaulting to the fixtures beside the project), or "" when absent.
+std::string RarFixturesDir();
+
+// Skips a test that needs the RAR fixtures when they are absent.
+#define SKIP_WITHOUT_RAR_FIXTURES()                                                    \
+  do {                                                                                 \
+    if (testing_support::RarFixturesDir().empty()) {                                   \
+      GTEST_SKIP() << "RAR fixtures not found: set PELORIX_FIXTURES to their folder";  \
+    }                                                                                  \
+  } while (0)
 
 // The saved password as the settings hold it: the clear text, "<none>" when
 // there is none, "<undecryptable>" when it does not decrypt.

@@ -19,7 +19,7 @@
 
 namespace {
 
-using testing_support::FixturesDir;
+using testing_support::RarFixturesDir;
 using testing_support::ReadFile;
 using testing_support::RunCommand;
 using testing_support::TempDir;
@@ -40,15 +40,7 @@ std::uint32_t Get32(const std::string& s, std::size_t at) {
 
 std::uint8_t* Bytes(std::string& s) { return reinterpret_cast<std::uint8_t*>(s.data()); }
 
-std::string FixturePath(const std::string& name) {
-  const std::string dir = FixturesDir();
-  return dir.empty() ? std::string() : dir + "/rar/" + name;
-}
-
-#define REQUIRE_FIXTURE(path)                                        \
-  if ((path).empty() || !std::filesystem::exists(path)) {            \
-    GTEST_SKIP() << "RAR fixtures not found: " << (path);            \
-  }
+std::string FixturePath(const std::string& name) { return RarFixturesDir() + "/" + name; }
 
 using testing_support::ShellQuote;
 
@@ -125,6 +117,7 @@ bool FirstEncryptedHeaderChecks(const std::string& archive, const std::string& p
 }
 
 TEST(Rar3Key, DecryptsHeadersOfRealArchivesOnlyWithTheRightPassword) {
+  SKIP_WITHOUT_RAR_FIXTURES();
   struct Case {
     const char* fixture;
     const char* password;
@@ -132,7 +125,6 @@ TEST(Rar3Key, DecryptsHeadersOfRealArchivesOnlyWithTheRightPassword) {
   for (const Case& c : {Case{"test_read_format_rar_encryption_header.rar", "12345678"},
                         Case{"rar3-comment-hpsw.rar", "password"}}) {
     const std::string path = FixturePath(c.fixture);
-    REQUIRE_FIXTURE(path);
     EXPECT_TRUE(FirstEncryptedHeaderChecks(path, c.password)) << c.fixture;
     EXPECT_FALSE(FirstEncryptedHeaderChecks(path, std::string(c.password) + "x")) << c.fixture;
   }
@@ -222,6 +214,7 @@ std::vector<DecodedEntry> DecryptEntries(const std::string& path, const std::str
 }
 
 TEST(RarCiphers, DecryptEntryDataOfRealArchivesOnlyWithTheRightPassword) {
+  SKIP_WITHOUT_RAR_FIXTURES();
   struct Case {
     const char* fixture;
     const char* password;
@@ -234,7 +227,6 @@ TEST(RarCiphers, DecryptEntryDataOfRealArchivesOnlyWithTheRightPassword) {
   };
   for (const Case& c : cases) {
     const std::string path = FixturePath(c.fixture);
-    REQUIRE_FIXTURE(path);
     std::vector<std::string> names;
     for (const DecodedEntry& entry : DecryptEntries(path, c.password)) {
       names.push_back(entry.name);

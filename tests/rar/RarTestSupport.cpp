@@ -25,12 +25,6 @@ namespace {
 
 }  // namespace
 
-std::string RarFixturesDir() {
-  const std::string root = testing_support::FixturesDir();
-  if (root.empty() || !fs::is_directory(root + "/rar")) return "";
-  return root + "/rar";
-}
-
 JobServices RarServices() {
   JobServices services;
   services.rarJob = [](CPelorixDlg* dialog) { RarJobThread(dialog); };

@@ -13,13 +13,7 @@
 
 namespace rar_test {
 
-// The folder of the RAR fixtures, or "" (the caller skips).
-std::string RarFixturesDir();
-
-#define SKIP_WITHOUT_RAR_FIXTURES()                                             \
-  do {                                                                          \
-    if (rar_test::RarFixturesDir().empty()) GTEST_SKIP() << "RAR fixtures not found"; \
-  } while (0)
+using testing_support::RarFixturesDir;
 
 // The services of a real RAR job (and the probe).
 JobServices RarServices();

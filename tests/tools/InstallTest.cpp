@@ -87,12 +87,12 @@ TEST_F(DesktopInstallTest, InstallsBothProgramsTheirManPagesAndTheIcon) {
 // in its private folder once installed.
 TEST_F(DesktopInstallTest, InstallsTheRarDecoderHelperWhereTheProgramFindsIt) {
   EXPECT_TRUE(IsExecutable(Installed("libexec/pelorix/pelorix-rar-decoder")));
-  const std::string fixtures = FixturesDir();
-  if (fixtures.empty()) GTEST_SKIP() << "RAR fixtures not found";
+  SKIP_WITHOUT_RAR_FIXTURES();
+  const std::string fixtures = RarFixturesDir();
   for (const std::string& program : {std::string(PELORIX_BINARY), Installed("bin/pelorix").string()}) {
     SCOPED_TRACE(program);
     TempDir work;
-    const std::string list = WriteListFile(work, {fixtures + "/rar/rar3-solid.rar"});
+    const std::string list = WriteListFile(work, {fixtures + "/rar3-solid.rar"});
     std::string output;
     const int status = RunCommand("cd " + ShellQuote(work.str()) +
                                       " && env -u PELORIX_RAR_DECODER PELORIX_UI=console "
