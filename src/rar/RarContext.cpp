@@ -88,6 +88,7 @@ const TableEntry kTable[] = {
     {&kArchiveHeaderCorrupt, Rule::Collect},
     {&kCannotFindVolume, Rule::Collect},
     {&kCrcFailed, Rule::Collect},
+    {&kCorruptDataBlock, Rule::Collect},
 };
 
 Rule RuleFor(const RarMessage* message) {

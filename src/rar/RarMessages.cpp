@@ -24,6 +24,7 @@ const RarMessage kNotEnoughDiskSpace{"\nERROR: Not enough disk space for %s."};
 const RarMessage kArchiveHeaderCorrupt{"\nThe archive header is corrupt"};
 const RarMessage kCannotFindVolume{"\nCannot find volume %s"};
 const RarMessage kCrcFailed{"\n%-20s - CRC failed"};
+const RarMessage kCorruptDataBlock{"\nERROR: Corrupt %s data block"};
 
 const RarMessage kWriteError{"Write error in the file %s"};
 const RarMessage kGeneral{"\n%s"};

@@ -29,6 +29,7 @@ extern const RarMessage kNotEnoughDiskSpace;
 extern const RarMessage kArchiveHeaderCorrupt;
 extern const RarMessage kCannotFindVolume;
 extern const RarMessage kCrcFailed;
+extern const RarMessage kCorruptDataBlock;
 
 // Messages the sink drops (the layer still reports them where they arise).
 extern const RarMessage kWriteError;
