@@ -25,7 +25,8 @@
 # Environment: BASELINE=PATH/TO/other-pelorix adds that build to every
 # comparison (before/after in one run, under the same load); ONLY="label|..."
 # runs only the tools whose labels match that regular expression (pelorix
-# and zip -r -6 always run).
+# and zip -r -6 always run); JOBS=read times only extraction and test (the
+# archive is made once by zip -6), JOBS=zip only zipping.
 set -euo pipefail
 
 pelorix=$(realpath "${1:?usage: speed_bench.sh PATH/TO/pelorix [ROUNDS] [TREE...]}")
@@ -39,11 +40,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/pelorix-speed-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 baseline=${BASELINE:+$(realpath "$BASELINE")}
-python3 - "$pelorix" "$work" "$rounds" "$baseline" "${ONLY:-}" $trees <<'PY'
+python3 - "$pelorix" "$work" "$rounds" "$baseline" "${ONLY:-}" "${JOBS:-zip read}" $trees <<'PY'
 import os, random, re, shutil, statistics, subprocess, sys, time
 
-pelorix, work, rounds, baseline, only, trees = (sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4],
-                                                sys.argv[5], sys.argv[6:])
+pelorix, work, rounds, baseline, only, jobs, trees = (sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4],
+                                                      sys.argv[5], sys.argv[6].split(), sys.argv[7:])
 env = dict(os.environ, PELORIX_UI="console")
 rng = random.Random(20261216)
 
@@ -244,19 +245,8 @@ def report(title, results, sizes, pairs):
             line += f", size {sizes[ours] / sizes[peer]:.3f}"
         print(line)
 
-os.makedirs(os.path.join(work, "out"))
-print(f"pelorix: {pelorix}\nrounds: {rounds} (medians; tools in turning order)")
-for tree in trees:
-    root = build(tree)
-    tools = chosen(zip_tools(tree, root))
-    results = measure(tools)
-    sizes = {label: os.path.getsize(archive) for label, *_, archive in tools}
-    for label, *_, archive in tools:
-        subprocess.run(["unzip", "-tq", archive], stdout=subprocess.DEVNULL, check=True)
-    report(f"zip of {tree}", results, sizes,
-           [("pelorix", "zip -r -6"), ("pelorix", "bsdtar"), ("pelorix", "7z -mmt=2"),
-            ("pelorix 1 core", "zip -6 1 core"), ("baseline", "zip -r -6"), ("pelorix", "baseline")])
-
+def read(tree):
+    """Times extraction and test of the archive zip -6 made of the tree."""
     tools, source, x = read_tools(tree)
     tools = chosen(tools)
     def fresh_copy():
@@ -269,8 +259,27 @@ for tree in trees:
     report(f"extract and test of {tree} (archive by zip -6, {os.path.getsize(source):,} bytes)", results, {},
            [("pelorix extract", "bsdtar -x"), ("pelorix extract", "unzip"), ("pelorix extract", "7z x"),
             ("pelorix test", "7z t"), ("pelorix test", "unzip -t"),
-            ("baseline extract", "bsdtar -x"), ("baseline test", "7z t")])
+            ("baseline extract", "bsdtar -x"), ("baseline test", "7z t"), ("baseline test", "unzip -t")])
     remove(x)
+
+os.makedirs(os.path.join(work, "out"))
+print(f"pelorix: {pelorix}\nrounds: {rounds} (medians; tools in turning order)")
+for tree in trees:
+    root = build(tree)
+    tools = chosen(zip_tools(tree, root))
+    if "zip" in jobs:
+        results = measure(tools)
+        sizes = {label: os.path.getsize(archive) for label, *_, archive in tools}
+        for label, *_, archive in tools:
+            subprocess.run(["unzip", "-tq", archive], stdout=subprocess.DEVNULL, check=True)
+        report(f"zip of {tree}", results, sizes,
+               [("pelorix", "zip -r -6"), ("pelorix", "bsdtar"), ("pelorix", "7z -mmt=2"),
+                ("pelorix 1 core", "zip -6 1 core"), ("baseline", "zip -r -6"), ("pelorix", "baseline")])
+    if "read" in jobs:
+        if "zip" not in jobs:  # the archive the extraction reads, made once
+            _, _, command, cwd, _ = next(tool for tool in tools if tool[0] == "zip -r -6")
+            run(command, cwd)
+        read(tree)
     remove(root)
     for name in os.listdir(os.path.join(work, "out")):
         os.remove(os.path.join(work, "out", name))

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "EntryDecodeAhead.h"
 #include "ZipArchive.h"
 #include "ZipEntryReader.h"
 #include "output/EntryMode.h"
@@ -48,6 +49,12 @@ timespec ModificationTime(const CZipFileHeader& header) {
   return timespec{static_cast<time_t>(header.modificationTime), 0};
 }
 
+mode_t FileMode(const CZipFileHeader& header, mode_t umask) {
+  std::optional<std::uint32_t> stored;
+  if (header.unixMode != 0) stored = header.unixMode;
+  return output::ExtractedFileMode(stored, header.readOnly, umask);
+}
+
 }  // namespace
 
 CZipEntryOutput::CZipEntryOutput(std::string destination, std::vector<std::string> protectedFiles,
@@ -73,13 +80,21 @@ void CZipEntryOutput::RemoveCreatedEmptyFolders() {
   }
 }
 
-void CZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index) {
+void CZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index, EntryDecodeAhead* ahead) {
   const CZipFileHeader info = archive.GetFileInfo(index);
   if (info.isDirectory) return;
   output::NameParts parts;
   const output::NameVerdict verdict = output::SplitEntryName(info.name, &parts);
   if (verdict != output::NameVerdict::kInside) ThrowPassedOver(output::RefusedNameText(info.name, verdict));
   if (IsSpecialFile(info.unixMode)) ThrowPassedOver(output::SpecialFileText(info.name));
+  if (ahead && !info.isSymlink && ahead->Begin(index)) {
+    try {
+      WriteDecodedFile(archive, index, info, *ahead, parts);
+    } catch (const output::OutputError& error) {
+      ThrowOutputError(error);
+    }
+    return;
+  }
   // Opening the entry checks the password before anything is touched.
   CZipEntryReader reader(archive, index);
   try {
@@ -110,9 +125,7 @@ void CZipEntryOutput::WriteFile(CZipEntryReader& reader, const output::NameParts
   output::PendingFile file(tree.OpenTarget(parts, header.name));
   const bool crcOk =
       reader.ReadAll([&file](const char* data, std::size_t size) { file.Write(data, size); });
-  std::optional<std::uint32_t> stored;
-  if (header.unixMode != 0) stored = header.unixMode;
-  const mode_t mode = output::ExtractedFileMode(stored, header.readOnly, tree.Umask());
+  const mode_t mode = FileMode(header, tree.Umask());
   if (!crcOk) {
     // The data of an unencrypted entry stay for a new file only: an earlier
     // file is worth more. Data that fail under a password are garbage.
@@ -120,4 +133,42 @@ void CZipEntryOutput::WriteFile(CZipEntryReader& reader, const output::NameParts
     ThrowCause(CZipException::badCrc);
   }
   file.Commit(mode, ModificationTime(header));
+}
+
+void CZipEntryOutput::WriteDecodedFile(const CZipArchive& archive, std::uint64_t index,
+                                       const CZipFileHeader& header, EntryDecodeAhead& ahead,
+                                       const output::NameParts& parts) {
+  std::optional<CZipEntryReader> reader;
+  // Large entries are streamed, and their damage shows only at the end:
+  // libzip opens them first, so that what it refuses to open touches
+  // nothing, as on its own path.
+  if (EntryDecodeAhead::IsStreamed(header.uncompressedSize, header.compressedSize)) reader.emplace(archive, index);
+  output::OutputTree& tree = Tree();
+  output::PendingFile file(tree.OpenTarget(parts, header.name));
+  const char* data = nullptr;
+  std::size_t size = 0;
+  while (ahead.Next(&data, &size)) {
+    HandOnInBlocks(data, size, archive.Callback(), [&file](const char* block, std::size_t length) {
+      file.Write(block, length);
+    });
+  }
+  const mode_t mode = FileMode(header, tree.Umask());
+  if (ahead.Result() == EntryDecodeAhead::Verdict::kPassed) {
+    file.Commit(mode, ModificationTime(header));
+    return;
+  }
+  // libzip tells what is wrong, with its texts; data that fail only their
+  // CRC stay for a new file, as on its own path.
+  try {
+    archive.CheckFile(index);
+  } catch (const CZipException& error) {
+    if (error.m_iCause == CZipException::badCrc && ahead.Result() == EntryDecodeAhead::Verdict::kCrcMismatch) {
+      file.CommitIfAbsent(mode, ModificationTime(header));
+    }
+    throw;
+  }
+  // Sound to libzip after all (a read that failed once): it writes them.
+  file.Discard();
+  if (!reader) reader.emplace(archive, index);
+  WriteFile(*reader, parts);
 }

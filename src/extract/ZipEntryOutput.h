@@ -13,6 +13,8 @@
 #include "output/OutputTree.h"
 
 class CZipArchive;
+class EntryDecodeAhead;
+struct CZipFileHeader;
 
 class CZipEntryOutput {
  public:
@@ -23,10 +25,11 @@ class CZipEntryOutput {
                   bool destinationMadeForJob);
 
   // Writes entry `index`; folder entries are passed over (folders appear
-  // only as the parents of files). Throws CZipException: entrySkipped with
-  // a text naming an entry passed over, the reader's errors, fileError and
-  // notRemoved when the output fails.
-  void Extract(const CZipArchive& archive, std::uint64_t index);
+  // only as the parents of files). A file's data come from `ahead` when its
+  // workers decode the entry, from libzip otherwise. Throws CZipException:
+  // entrySkipped with a text naming an entry passed over, the reader's
+  // errors, fileError and notRemoved when the output fails.
+  void Extract(const CZipArchive& archive, std::uint64_t index, EntryDecodeAhead* ahead = nullptr);
 
   // After a cancel or a stop for the password: the folders the run made
   // and left empty are removed.
@@ -36,6 +39,8 @@ class CZipEntryOutput {
   output::OutputTree& Tree();
   void WriteLink(class CZipEntryReader& reader, const output::NameParts& parts);
   void WriteFile(class CZipEntryReader& reader, const output::NameParts& parts);
+  void WriteDecodedFile(const CZipArchive& archive, std::uint64_t index, const CZipFileHeader& header,
+                        EntryDecodeAhead& ahead, const output::NameParts& parts);
 
   std::string m_destination;
   std::vector<std::string> m_protectedFiles;

@@ -1,9 +1,13 @@
 #include "ZipExtractThread.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
+#include "EntryDecodeAhead.h"
 #include "PathHelpers.h"
 #include "PelorixDlg.h"
 #include "TextLimit.h"
@@ -33,6 +37,30 @@ bool FailedItsDataCheck(const CZipFileHeader& header, const CZipException& error
   }
 }
 
+// A file entry that the workers may decode without libzip: libzip sees the
+// same method, sizes and CRC as the layout, and no encryption.
+bool IsPlainFile(const CZipFileHeader& header, const ZipEntryPlace& place) {
+  return !header.isDirectory && !header.isSymlink && header.encryption == 0 &&
+         header.method == place.method && header.compressedSize == place.packedSize &&
+         header.uncompressedSize == place.size && header.crc == place.crc &&
+         EntryDecodeAhead::Decodable(place);
+}
+
+// Tests one entry, its data decoded by the workers when they can; libzip
+// tells what is wrong with data that fail there.
+void TestEntry(CZipArchive& archive, std::uint64_t index, EntryDecodeAhead& ahead) {
+  if (!ahead.Begin(index)) {
+    archive.TestFile(index);
+    return;
+  }
+  const char* data = nullptr;
+  std::size_t size = 0;
+  while (ahead.Next(&data, &size)) HandOnInBlocks(data, size, archive.Callback());
+  if (ahead.Result() != EntryDecodeAhead::Verdict::kPassed) archive.CheckFile(index);
+}
+
+unsigned DecodeThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 2u); }
+
 }  // namespace
 
 unsigned ZipExtractThread(CPelorixDlg* dialog) {
@@ -55,17 +83,23 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
       throw CZipException(CZipException::fileError, output::FileErrorText(archivePath, EISDIR));
     }
     archive.Open(archivePath, CZipArchive::zipOpenReadOnly);
+    std::optional<ZipLayout> layout = ReadZipLayout(archivePath);
     // Entries sharing their data unpack a few kilobytes into gigabytes.
-    if (!ZipEntriesLieApart(archivePath)) {
+    if (layout && !EntriesLieApart(*layout)) {
       throw CZipException(CZipException::badZipFile,
                           CZipException::DescriptionFor(CZipException::badZipFile));
     }
     const std::uint64_t count = archive.GetCount();
+    std::vector<EntryDecodeAhead::Job> plainFiles;
     for (std::uint64_t index = 0; index < count; ++index) {
       if (dialog->m_cancelRequested) return 0;  // the dialog is already closing
       const CZipFileHeader header = archive.GetFileInfo(index);
       if (!header.isDirectory) dialog->m_totalBytes += static_cast<std::int64_t>(header.uncompressedSize);
+      if (layout && layout->entries.size() == count && IsPlainFile(header, layout->entries[index])) {
+        plainFiles.push_back({index, layout->entries[index]});
+      }
     }
+    layout.reset();
     if (dialog->m_testOnly != 1) {
       const std::uint64_t needed = static_cast<std::uint64_t>(dialog->m_totalBytes.load());
       const std::optional<std::uint64_t> available = output::FreeSpaceAt(dialog->m_destination);
@@ -81,15 +115,16 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
       archive.SetPassword(dialog->m_savedPassword);
     }
 
+    EntryDecodeAhead ahead(archivePath, std::move(plainFiles), DecodeThreads(), dialog->m_testOnly != 1);
     for (std::uint64_t index = 0; index < count && !dialog->m_cancelRequested; ++index) {
       const CZipFileHeader header = archive.GetFileInfo(index);
       if (header.isDirectory) continue;
       callback->EntryStarted(header.name);
       try {
         if (dialog->m_testOnly == 1) {
-          archive.TestFile(index);
+          TestEntry(archive, index, ahead);
         } else {
-          output.Extract(archive, index);
+          output.Extract(archive, index, &ahead);
         }
       } catch (const CZipException& error) {
         if (error.m_iCause == CZipException::entrySkipped) {

@@ -1,7 +1,9 @@
 #include "output/OutputTree.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,6 +77,22 @@ std::string OutputTree::DisplayPath(const NameParts& parts) const {
 }
 
 UniqueFd OutputTree::OpenFolder(const NameParts& parts, const std::string& entryName, bool create) {
+  // When every folder exists, one call walks the whole path and refuses a
+  // symbolic link anywhere on it, as the walk below does part by part;
+  // a folder to make or an error to name takes that walk.
+  if (!parts.empty() && m_pathOpens) {
+    std::string path;
+    for (const std::string& part : parts) {
+      if (!path.empty()) path += '/';
+      path += part;
+    }
+    open_how how{};
+    how.flags = kFolderFlags;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+    const long fd = ::syscall(SYS_openat2, m_root.Get(), path.c_str(), &how, sizeof how);
+    if (fd >= 0) return UniqueFd(static_cast<int>(fd));
+    if (errno == ENOSYS) m_pathOpens = false;
+  }
   UniqueFd current(::fcntl(m_root.Get(), F_DUPFD_CLOEXEC, 0));
   if (current.Get() < 0) ThrowFileError(DisplayPath({}), errno);
   NameParts walked;

@@ -72,6 +72,7 @@ class OutputTree {
   std::vector<NameParts> m_createdBelow;      // in creation order
   std::vector<std::string> m_createdAbove;    // the destination and its parents, deepest last
   std::vector<std::pair<dev_t, ino_t>> m_protected;
+  bool m_pathOpens = true;  // the kernel opens a whole path without following links
 };
 
 }  // namespace output

@@ -91,6 +91,9 @@ class CZipArchive {
   // Reads, decrypts and decompresses the entry, writing nothing. Entries
   // are written by the extract job through CZipEntryReader.
   void TestFile(std::uint64_t index);
+  // As TestFile, telling the callback nothing: the verdict on data whose
+  // progress was counted already.
+  void CheckFile(std::uint64_t index) const;
 
   zip* Handle() const { return m_archive; }
 

@@ -148,6 +148,13 @@ std::string MethodName(std::uint16_t method) {
   ThrowEntryError(&error, header, archivePath);
 }
 
+// Reads, decrypts and decompresses an entry, writing nothing.
+void ReadAndCheck(const CZipArchive& archive, std::uint64_t index, bool reportProgress) {
+  CZipEntryReader reader(archive, index, reportProgress);
+  if (reader.Header().isDirectory) return;
+  if (!reader.ReadAll([](const char*, std::size_t) {})) ThrowCause(CZipException::badCrc);
+}
+
 }  // namespace
 
 std::uint64_t CZipArchive::GetCount() const {
@@ -195,21 +202,19 @@ CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const {
   return header;
 }
 
-void CZipArchive::TestFile(std::uint64_t index) {
-  CZipEntryReader reader(*this, index);
-  if (reader.Header().isDirectory) return;
-  if (!reader.ReadAll([](const char*, std::size_t) {})) ThrowCause(CZipException::badCrc);
-}
+void CZipArchive::TestFile(std::uint64_t index) { ReadAndCheck(*this, index, true); }
+
+void CZipArchive::CheckFile(std::uint64_t index) const { ReadAndCheck(*this, index, false); }
 
 // ---- CZipEntryReader -------------------------------------------------------
 
-CZipEntryReader::CZipEntryReader(const CZipArchive& archive, std::uint64_t index)
+CZipEntryReader::CZipEntryReader(const CZipArchive& archive, std::uint64_t index, bool reportProgress)
     : m_archive(archive.Handle()),
       m_index(index),
       m_header(archive.GetFileInfo(index)),
       m_archivePath(archive.Path()),
       m_password(archive.Password()),
-      m_callback(archive.Callback()) {
+      m_callback(reportProgress ? archive.Callback() : nullptr) {
   if (m_header.isDirectory) return;
   m_file = zip_fopen_index(m_archive, index, 0);
   if (!m_file) ThrowLibraryEntryError(m_archive, m_header, m_archivePath);

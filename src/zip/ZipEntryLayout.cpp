@@ -48,20 +48,47 @@ struct Span {
   std::uint64_t end;
 };
 
+// Finds where each entry's data start from its local header. Headers that
+// lie close together are read in one call (an archive of tiny files would
+// otherwise cost a call per entry).
+bool ReadLocalHeaders(const File& file, std::vector<ZipEntryPlace>* entries) {
+  constexpr std::uint64_t kHeaderSize = 30;
+  constexpr std::uint64_t kMaxSpan = 256 * 1024;
+  std::vector<ZipEntryPlace*> byOffset;
+  byOffset.reserve(entries->size());
+  for (ZipEntryPlace& place : *entries) byOffset.push_back(&place);
+  std::sort(byOffset.begin(), byOffset.end(),
+            [](const ZipEntryPlace* a, const ZipEntryPlace* b) { return a->headerOffset < b->headerOffset; });
+  std::vector<std::uint8_t> span;
+  for (std::size_t first = 0; first < byOffset.size();) {
+    const std::uint64_t start = byOffset[first]->headerOffset;
+    std::size_t last = first;
+    while (last + 1 < byOffset.size() && byOffset[last + 1]->headerOffset - start + kHeaderSize <= kMaxSpan) ++last;
+    if (!file.Read(start, byOffset[last]->headerOffset - start + kHeaderSize, &span)) return false;
+    for (std::size_t i = first; i <= last; ++i) {
+      const std::uint8_t* local = &span[byOffset[i]->headerOffset - start];
+      if (LoadLittleEndian64(local, 4) != kLocalHeader) return false;
+      byOffset[i]->dataStart = byOffset[i]->headerOffset + kHeaderSize + LoadLittleEndian64(local + 26, 2) + LoadLittleEndian64(local + 28, 2);
+    }
+    first = last + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool ZipEntriesLieApart(const std::string& archivePath) {
+std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
   const File file(archivePath);
-  if (file.Size() < 22) return true;
+  if (file.Size() < 22) return std::nullopt;
   // The end record: the last signature within the largest comment's reach.
   const std::uint64_t tailSize = std::min<std::uint64_t>(file.Size(), kMaxCommentAndRecord);
   std::vector<std::uint8_t> tail;
-  if (!file.Read(file.Size() - tailSize, tailSize, &tail)) return true;
+  if (!file.Read(file.Size() - tailSize, tailSize, &tail)) return std::nullopt;
   std::size_t at = tail.size() - 22 + 1;
   do {
     --at;
   } while (at > 0 && LoadLittleEndian64(&tail[at], 4) != kEndRecord);
-  if (LoadLittleEndian64(&tail[at], 4) != kEndRecord) return true;
+  if (LoadLittleEndian64(&tail[at], 4) != kEndRecord) return std::nullopt;
   const std::uint64_t endRecord = file.Size() - tailSize + at;
   std::uint64_t count = LoadLittleEndian64(&tail[at + 10], 2);
   std::uint64_t directorySize = LoadLittleEndian64(&tail[at + 12], 4);
@@ -76,12 +103,17 @@ bool ZipEntriesLieApart(const std::string& archivePath) {
     }
   }
   std::vector<std::uint8_t> directory;
-  if (directorySize > file.Size() || !file.Read(directoryStart, directorySize, &directory)) return true;
+  if (directorySize > file.Size() || !file.Read(directoryStart, directorySize, &directory)) return std::nullopt;
 
-  std::vector<Span> spans;
+  ZipLayout layout;
+  layout.directoryStart = directoryStart;
   std::size_t pos = 0;
   for (std::uint64_t i = 0; i < count; ++i) {
-    if (pos + 46 > directory.size() || LoadLittleEndian64(&directory[pos], 4) != kCentralHeader) return true;
+    if (pos + 46 > directory.size() || LoadLittleEndian64(&directory[pos], 4) != kCentralHeader) return std::nullopt;
+    ZipEntryPlace place;
+    place.flags = static_cast<std::uint16_t>(LoadLittleEndian64(&directory[pos + 8], 2));
+    place.method = static_cast<std::uint16_t>(LoadLittleEndian64(&directory[pos + 10], 2));
+    place.crc = static_cast<std::uint32_t>(LoadLittleEndian64(&directory[pos + 16], 4));
     std::uint64_t packed = LoadLittleEndian64(&directory[pos + 20], 4);
     std::uint64_t unpacked = LoadLittleEndian64(&directory[pos + 24], 4);
     const std::size_t nameLength = LoadLittleEndian64(&directory[pos + 28], 2);
@@ -89,7 +121,7 @@ bool ZipEntriesLieApart(const std::string& archivePath) {
     const std::size_t commentLength = LoadLittleEndian64(&directory[pos + 32], 2);
     std::uint64_t offset = LoadLittleEndian64(&directory[pos + 42], 4);
     const std::size_t extraStart = pos + 46 + nameLength;
-    if (extraStart + extraLength > directory.size()) return true;
+    if (extraStart + extraLength > directory.size()) return std::nullopt;
     // The ZIP64 field holds, in this order, the values that do not fit.
     for (std::size_t e = extraStart; e + 4 <= extraStart + extraLength;) {
       const std::uint64_t id = LoadLittleEndian64(&directory[e], 2);
@@ -106,15 +138,25 @@ bool ZipEntriesLieApart(const std::string& archivePath) {
       }
       e += 4 + size;
     }
-    std::vector<std::uint8_t> local;
-    if (!file.Read(offset, 30, &local) || LoadLittleEndian64(local.data(), 4) != kLocalHeader) return true;
-    const std::uint64_t dataStart = offset + 30 + LoadLittleEndian64(&local[26], 2) + LoadLittleEndian64(&local[28], 2);
-    spans.push_back({offset, dataStart + packed});
+    place.headerOffset = offset;
+    place.packedSize = packed;
+    place.size = unpacked;
+    layout.entries.push_back(place);
     pos = extraStart + extraLength + commentLength;
+  }
+  if (!ReadLocalHeaders(file, &layout.entries)) return std::nullopt;
+  return layout;
+}
+
+bool EntriesLieApart(const ZipLayout& layout) {
+  std::vector<Span> spans;
+  spans.reserve(layout.entries.size());
+  for (const ZipEntryPlace& place : layout.entries) {
+    spans.push_back({place.headerOffset, place.dataStart + place.packedSize});
   }
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
   for (std::size_t i = 0; i < spans.size(); ++i) {
-    const std::uint64_t next = i + 1 < spans.size() ? spans[i + 1].begin : directoryStart;
+    const std::uint64_t next = i + 1 < spans.size() ? spans[i + 1].begin : layout.directoryStart;
     if (spans[i].end > next) return false;
   }
   return true;

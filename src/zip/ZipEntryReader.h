@@ -14,7 +14,8 @@ struct zip_file;
 class CZipEntryReader {
  public:
   // Throws CZipException: bad password, unsupported method, damage.
-  CZipEntryReader(const CZipArchive& archive, std::uint64_t index);
+  // `reportProgress`: whether the archive's callback is told of each block.
+  CZipEntryReader(const CZipArchive& archive, std::uint64_t index, bool reportProgress = true);
   ~CZipEntryReader();
   CZipEntryReader(const CZipEntryReader&) = delete;
   CZipEntryReader& operator=(const CZipEntryReader&) = delete;

@@ -1,0 +1,135 @@
+// Plain entries (neither encrypted nor compressed other than stored or
+// deflated) decoded ahead of the extract and test jobs by worker threads,
+// with large reads, into one ring of fixed size that the job takes them
+// from in archive order. Entries of a few MiB are decoded whole by
+// libdeflate; larger ones are streamed through zlib in pieces of 1 MiB. No
+// allocation per entry; memory stays bounded whatever the archive holds.
+//
+// The workers only find out whether an entry's data are sound (exactly the
+// entry's size and CRC); what is wrong with an entry that fails is told by
+// libzip, which the job asks, so damage gives the same texts as ever.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ZipEntryLayout.h"
+
+class CZipActionCallback;
+
+class EntryDecodeAhead {
+ public:
+  // Entries up to this size (data and packed data) are decoded whole.
+  static constexpr std::uint64_t kMaxWholeEntry = 2u << 20;
+
+  struct Job {
+    std::uint64_t index;  // the entry's index in the archive
+    ZipEntryPlace place;
+  };
+
+  // How an entry's data fared.
+  enum class Verdict {
+    kPassed,
+    kCrcMismatch,  // all the data, and no more, but another CRC
+    kFailed,       // anything else: unreadable, too short or long, not deflate
+  };
+
+  // Whether an entry of these sizes is decoded in pieces; its damage shows
+  // after the pieces before it were handed on.
+  static bool IsStreamed(std::uint64_t size, std::uint64_t packedSize) {
+    return size > kMaxWholeEntry || packedSize > kMaxWholeEntry;
+  }
+
+  // Whether the entry described by `place` may be decoded here; the caller
+  // has checked that libzip sees the same method, sizes and CRC and no
+  // encryption.
+  static bool Decodable(const ZipEntryPlace& place);
+
+  // Starts `threads` workers over `jobs` (rising indexes). An archive that
+  // cannot be opened leaves every entry to libzip. `keepData`: the caller
+  // takes the data; otherwise the data are only checked (a test), no ring
+  // is needed, and a streamed entry does not hold up the entries after it.
+  EntryDecodeAhead(const std::string& archivePath, std::vector<Job> jobs, unsigned threads, bool keepData);
+  // Stops the workers; each finishes the piece in its hands first.
+  ~EntryDecodeAhead();
+  EntryDecodeAhead(const EntryDecodeAhead&) = delete;
+  EntryDecodeAhead& operator=(const EntryDecodeAhead&) = delete;
+
+  // Starts taking entry `index`; the entries before it that were not taken
+  // are dropped, and so is the rest of the entry taken before. Indexes rise
+  // from call to call. False when libzip is to read the entry: it is not
+  // among the jobs, or it was decoded whole and failed its check (nothing
+  // of it has been handed on yet).
+  bool Begin(std::uint64_t index);
+  // The next piece of the entry begun: its size, and its data (valid until
+  // the next call) when they are kept, null otherwise. False after the last.
+  bool Next(const char** data, std::size_t* size);
+  // After Next answered false: how the entry's data fared.
+  Verdict Result() const { return m_result; }
+
+ private:
+  struct Piece {
+    std::size_t job = 0;
+    std::uint64_t start = 0;  // in the ring, modulo its size; positions only grow
+    std::size_t size = 0;
+    bool done = false;
+    bool last = false;
+    Verdict verdict = Verdict::kPassed;  // of the entry, in its last piece
+  };
+  class Worker;
+
+  Piece& PieceAt(std::uint64_t number) { return m_pieces[number % m_pieces.size()]; }
+  void Run();
+  void DecodeStreamed(Worker& worker, std::size_t job, std::unique_lock<std::mutex>& lock);
+  void CheckStreamed(Worker& worker, std::size_t job, std::unique_lock<std::mutex>& lock);
+  // Reserves the next piece, of `size` bytes for `job`, when the ring has
+  // room. Called with the lock held.
+  bool Reserve(std::size_t job, std::size_t size, std::uint64_t* number);
+  char* DataOf(const Piece& piece) const;
+  // Waits, with the lock held, until `ready` answers true.
+  template <typename Ready>
+  void WorkerWait(std::unique_lock<std::mutex>& lock, Ready ready);
+  template <typename Ready>
+  void CallerWait(std::unique_lock<std::mutex>& lock, Ready ready);
+  void WakeCaller();
+  // Drops the oldest piece once its worker is done. Called with the lock held.
+  void DropOldest(std::unique_lock<std::mutex>& lock);
+
+  int m_fd = -1;
+  bool m_keepData;
+  std::vector<Job> m_jobs;
+  std::unique_ptr<char[]> m_ring;
+  std::vector<Piece> m_pieces;  // piece n in m_pieces[n % size]
+  std::mutex m_mutex;
+  // Wakes are sent only to a side that waits, and to waiting workers only
+  // once there is plenty of room, so that tiny entries cost no futex calls.
+  std::condition_variable m_workerWake;
+  std::condition_variable m_callerWake;
+  int m_idleWorkers = 0;
+  bool m_callerWaits = false;
+  std::uint64_t m_firstPiece = 0;  // the oldest piece in the ring
+  std::uint64_t m_nextPiece = 0;   // the number of the next piece reserved
+  std::uint64_t m_head = 0;        // where the ring's free space starts
+  std::size_t m_nextJob = 0;       // the next job a worker takes
+  std::uint64_t m_skipBelow = 0;   // entries below this index are no longer wanted
+  bool m_streaming = false;        // a worker streams an entry: the next job waits
+  bool m_stop = false;
+  // The caller's side.
+  bool m_holding = false;  // the caller reads the oldest piece
+  bool m_entryOpen = false;
+  Verdict m_result = Verdict::kPassed;
+  std::vector<std::thread> m_threads;
+};
+
+// Hands `size` bytes of `data` to `sink` in blocks of 64 KiB (when there
+// are data and a sink), telling the callback (when there is one) each
+// block's size; throws CZipException(aborted) when the callback answers stop.
+void HandOnInBlocks(const char* data, std::size_t size, CZipActionCallback* callback,
+                    const std::function<void(const char*, std::size_t)>& sink = {});
