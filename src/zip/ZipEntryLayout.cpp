@@ -68,7 +68,8 @@ bool ReadLocalHeaders(const File& file, std::vector<ZipEntryPlace>* entries) {
     for (std::size_t i = first; i <= last; ++i) {
       const std::uint8_t* local = &span[byOffset[i]->headerOffset - start];
       if (LoadLittleEndian64(local, 4) != kLocalHeader) return false;
-      byOffset[i]->dataStart = byOffset[i]->headerOffset + kHeaderSize + LoadLittleEndian64(local + 26, 2) + LoadLittleEndian64(local + 28, 2);
+      byOffset[i]->dataStart = byOffset[i]->headerOffset + kHeaderSize + LoadLittleEndian64(local + 26, 2) +
+                               LoadLittleEndian64(local + 28, 2);
     }
     first = last + 1;
   }
