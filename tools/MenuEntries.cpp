@@ -17,6 +17,11 @@ const std::vector<MenuEntry>& MenuEntries() {
   return entries;
 }
 
+std::string NemoActionFileName(const MenuEntry& entry) {
+  const std::size_t place = static_cast<std::size_t>(&entry - MenuEntries().data()) + 1;
+  return "pelorix-" + std::to_string(place) + "-" + entry.id + ".nemo_action";
+}
+
 const std::vector<std::string>& ArchivePatterns() {
   static const std::vector<std::string> patterns = {"*.zip", "*.ZIP", "*.Zip", "*.rar", "*.RAR",
                                                     "*.Rar"};

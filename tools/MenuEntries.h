@@ -14,5 +14,10 @@ struct MenuEntry {
 
 const std::vector<MenuEntry>& MenuEntries();
 
+// The name of the entry's installed Nemo action file, "pelorix-<place>-<id>.nemo_action":
+// Nemo lists actions outside a layout in file-name order, so the place in the
+// menu leads.
+std::string NemoActionFileName(const MenuEntry& entry);
+
 // File-name patterns of the archives the extraction entries apply to.
 const std::vector<std::string>& ArchivePatterns();

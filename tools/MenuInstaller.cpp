@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "MenuEntries.h"
+#include "NemoLayout.h"
+#include "NemoVersion.h"
 #include "WriteAll.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +37,10 @@ fs::path NautilusScriptsDir() {
 }
 
 fs::path ThunarActionsFile() { return BaseDir("XDG_CONFIG_HOME", ".config") / "Thunar" / "uca.xml"; }
+
+fs::path NemoLayoutFile() {
+  return BaseDir("XDG_CONFIG_HOME", ".config") / "nemo" / "actions-tree.json";
+}
 
 std::optional<std::string> ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -236,12 +242,55 @@ void EditThunarActions(const std::optional<std::string>& launcher, MenuChanges& 
   }
 }
 
+// ---- Nemo actions layout -------------------------------------------------
+// The actions themselves are installed system-wide; the layout only groups
+// them into the "Pelorix" submenu.
+
+void EditNemoLayout(bool install, MenuChanges& changes) {
+  std::error_code error;
+  fs::path file = NemoLayoutFile();
+  if (fs::is_symlink(fs::symlink_status(file, error))) {
+    const fs::path target = fs::canonical(file, error);
+    if (error) {
+      changes.problems.push_back(file.string() + ": left alone, it links to nothing");
+      return;
+    }
+    file = target;
+  }
+  const std::optional<std::string> current = ReadText(file);
+  if (!current && fs::exists(fs::symlink_status(file, error))) {
+    changes.problems.push_back(file.string() + ": left alone, it cannot be read");
+    return;
+  }
+  NemoLayoutEdit edit;
+  if (install) {
+    if (!NemoReadsActionsLayout()) return;
+    edit = WithPelorixSubmenu(current);
+  } else {
+    if (!current) return;
+    edit = WithoutPelorixSubmenu(*current);
+  }
+  if (!edit.problem.empty()) {
+    changes.problems.push_back(file.string() + ": " + edit.problem);
+    return;
+  }
+  if (!edit.text) return;
+  struct stat info {};
+  const mode_t mode = ::stat(file.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+  if (WriteAtomically(file, *edit.text, mode)) {
+    changes.changed.push_back(file.string());
+  } else {
+    changes.problems.push_back(file.string() + ": cannot be written");
+  }
+}
+
 }  // namespace
 
 MenuChanges InstallMenus(const std::string& launcher) {
   MenuChanges changes;
   InstallScripts(launcher, changes);
   EditThunarActions(launcher, changes);
+  EditNemoLayout(true, changes);
   return changes;
 }
 
@@ -249,5 +298,6 @@ MenuChanges RemoveMenus() {
   MenuChanges changes;
   RemoveScripts(changes);
   EditThunarActions(std::nullopt, changes);
+  EditNemoLayout(false, changes);
   return changes;
 }

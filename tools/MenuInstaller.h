@@ -1,7 +1,8 @@
 // Sets up, for the current user, the menu pieces that file managers only
-// read from the user's own folders: Nautilus scripts and Thunar custom
-// actions. Files it did not write are never overwritten; Thunar's action
-// list is edited in place, keeping every other action as it was.
+// read from the user's own folders: Nautilus scripts, Thunar custom actions
+// and, for Nemo 5.8 and later, a "Pelorix" submenu in Nemo's actions layout.
+// Files it did not write are never overwritten; Thunar's action list and
+// Nemo's layout are edited in place, keeping everything else as it was.
 #pragma once
 
 #include <string>

@@ -144,7 +144,8 @@ TEST_F(DesktopInstallTest, DolphinServiceMenusNameTheRightCommands) {
 }
 
 TEST_F(DesktopInstallTest, NemoAndCajaActionsNameTheRightCommands) {
-  // Nemo has no submenu for them: each label says "Pelorix", and the file
+  // Outside a submenu (which only Nemo 5.8 and later can get, from
+  // pelorix-menu --install-menus) each label says "Pelorix", and the file
   // names (by which Nemo orders its actions) keep the order of the other
   // file managers' menus.
   std::map<std::string, std::string> nemo;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
@@ -100,11 +103,19 @@ class MenuInstallTest : public ::testing::Test {
     WriteFile(systemConfig.path() / "Thunar" / "uca.xml", kSystemActions);
   }
 
+  // PATH holds only `bin`, where a test may put a stand-in for nemo.
   int Run(const std::string& option, std::string* output = nullptr) {
     return RunCommand("env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME=" + ShellQuote(home.str()) +
-                          " XDG_CONFIG_DIRS=" + ShellQuote(systemConfig.str()) + " " +
-                          ShellQuote(PELORIX_MENU) + " " + option,
+                          " XDG_CONFIG_DIRS=" + ShellQuote(systemConfig.str()) +
+                          " PATH=" + ShellQuote(bin.str()) + " " + ShellQuote(PELORIX_MENU) + " " +
+                          option,
                       output);
+  }
+
+  // A nemo that answers --version with `answer` ("nemo 6.0.2").
+  void InstallNemo(const std::string& answer) const {
+    WriteFile(bin / "nemo", "#!/bin/sh\n[ \"$1\" = --version ] && echo " + ShellQuote(answer) + "\n");
+    fs::permissions(bin / "nemo", fs::perms::owner_all);
   }
 
   fs::path Scripts() const { return home.path() / ".local/share/nautilus/scripts/Pelorix"; }
@@ -124,13 +135,18 @@ class MenuInstallTest : public ::testing::Test {
     }
   }
 
+  std::string NemoLayoutFile() const { return (home.path() / ".config/nemo/actions-tree.json").string(); }
+
   TempDir home;
   TempDir systemConfig;
+  TempDir bin;
   const std::string launcher;
 };
 
 TEST_F(MenuInstallTest, InstallCreatesScriptsAndActionsAndASecondRunChangesNothing) {
+  InstallNemo("nemo 6.0.2");
   ASSERT_EQ(Run("--install-menus"), 0);
+  EXPECT_TRUE(fs::is_regular_file(NemoLayoutFile()));
 
   for (const MenuEntry& entry : MenuEntries()) {
     SCOPED_TRACE(entry.label);
@@ -207,6 +223,156 @@ TEST_F(MenuInstallTest, ScriptHandsTheSelectionToTheLauncher) {
   ASSERT_EQ(arguments.size(), 3u);
   EXPECT_EQ(arguments[0], "?Zip?");
   EXPECT_EQ(pelorix.listLine(), work / "it's here.txt" + "*" + work / "-dash");
+}
+
+// ---- Nemo's actions layout -------------------------------------------------
+
+// Our submenu as --install-menus writes it, with `more` (nodes the user put
+// into it) after our entries.
+std::string OurSubmenu(const std::string& more = "") {
+  std::string children;
+  const char* entries[][2] = {{"pelorix-1-zip", "Add to ZIP archive"},
+                              {"pelorix-2-zip-to", "Compress to ZIP\u2026"},
+                              {"pelorix-3-zip-saved-password", "Zip with saved password"},
+                              {"pelorix-4-extract-here", "Extract here"},
+                              {"pelorix-5-extract-to-folder", "Extract to new folder"},
+                              {"pelorix-6-extract-to", "Extract to\u2026"},
+                              {"pelorix-7-test", "Test archive"}};
+  for (const auto& [file, label] : entries) {
+    if (!children.empty()) children += ",";
+    children += std::string(R"({"uuid": ")") + file + R"(.nemo_action", "type": "action", "user-label": ")" +
+                label + R"(", "user-icon": null, "accelerator": null})";
+  }
+  if (!more.empty()) children += "," + more;
+  return R"({"uuid": "Pelorix", "type": "submenu", "user-label": "Pelorix", "user-icon": "pelorix",)"
+         R"( "accelerator": null, "children": [)" + children + "]}";
+}
+
+constexpr const char* kMine =
+    R"({"uuid": "mine.nemo_action", "type": "action", "user-label": "Mine", "user-icon": null,)"
+    R"( "accelerator": "<Primary>F5", "note": "kept"})";
+constexpr const char* kSeparator = R"({"uuid": "separator", "type": "separator"})";
+
+QJsonDocument Json(const std::string& text) { return QJsonDocument::fromJson(QByteArray::fromStdString(text)); }
+
+TEST_F(MenuInstallTest, NemoLayoutGetsOurSubmenuOnlyWhereNemoReadsLayouts) {
+  const std::string otherNodesAndOurs =
+      std::string(R"({"version": 2, "toplevel": [)") + kMine + "," +
+      R"({"uuid": "pelorix-1-zip.nemo_action", "type": "action", "user-label": null},)" + kSeparator +
+      "," + R"({"uuid": "Tools", "type": "submenu", "user-label": "Tools", "children": [)" +
+      R"({"uuid": "pelorix-7-test", "type": "action"}, {"uuid": "tool.nemo_action", "type": "action"}]})" +
+      "]}";
+  const std::string othersAfter = std::string(R"({"version": 2, "toplevel": [)") + kMine + "," + kSeparator +
+                                  "," + R"({"uuid": "Tools", "type": "submenu", "user-label": "Tools", "children": [)" +
+                                  R"({"uuid": "tool.nemo_action", "type": "action"}]},)" + OurSubmenu() + "]}";
+  const std::string earlierSubmenu =
+      std::string(R"({"toplevel": [{"uuid": "Pelorix", "type": "submenu", "user-label": "Pelorix", "children": [)") +
+      R"({"uuid": "pelorix-1-zip.nemo_action", "type": "action", "user-label": "Pelorix: Add to ZIP archive"},)" +
+      kMine + "]}," + kSeparator + "]}";
+  const std::string earlierReplaced =
+      std::string(R"({"toplevel": [)") + OurSubmenu(kMine) + "," + kSeparator + "]}";
+  const std::string onlyOurs = std::string(R"({"toplevel": [)") + OurSubmenu() + "]}";
+  const std::string oursAmongOthers = std::string(R"({"toplevel": [)") + kSeparator + "," + OurSubmenu() + "," + kMine + "]}";
+  const std::string othersOnly = std::string(R"({"toplevel": [)") + kSeparator + "," + kMine + "]}";
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> nemo;    // its --version answer; none: no nemo
+    const char* option;
+    std::optional<std::string> before;  // the layout; none: no file
+    std::optional<std::string> after;   // the layout expected; none: no file
+    std::string problem;                // expected in the output, "" for none
+  };
+  const std::string invalid = R"({"toplevel": [)";
+  const std::string notALayout = R"({"toplevel": {"uuid": "x"}})";
+  const std::vector<Case> cases = {
+      {"no layout yet", "nemo 6.0.2", "--install-menus", std::nullopt, onlyOurs, ""},
+      {"other nodes kept, our actions moved into the submenu", "nemo 6.4.5", "--install-menus",
+       otherNodesAndOurs, othersAfter, ""},
+      {"an earlier submenu is replaced where it stands", "nemo 5.8.2", "--install-menus",
+       earlierSubmenu, earlierReplaced, ""},
+      {"a second run changes nothing", "nemo 6.0.2", "--install-menus", oursAmongOthers,
+       oursAmongOthers, ""},
+      {"versions compare as numbers", "nemo 5.10.1", "--install-menus", std::nullopt, onlyOurs, ""},
+      {"not valid JSON", "nemo 6.0.2", "--install-menus", invalid, invalid, "is not valid JSON"},
+      {"valid JSON but no layout", "nemo 6.0.2", "--install-menus", notALayout, notALayout,
+       "is not a Nemo actions layout"},
+      {"Nemo without layouts", "nemo 5.6.4", "--install-menus", std::nullopt, std::nullopt, ""},
+      {"Nemo without layouts leaves a layout alone", "nemo 5.6.4", "--install-menus",
+       otherNodesAndOurs, otherNodesAndOurs, ""},
+      {"no Nemo", std::nullopt, "--install-menus", std::nullopt, std::nullopt, ""},
+      {"a Nemo that names no version", "cannot open display: :0", "--install-menus", std::nullopt,
+       std::nullopt, ""},
+      {"removal takes out our submenu only", std::nullopt, "--remove-menus", oursAmongOthers,
+       othersOnly, ""},
+      {"removal keeps what the user put into our submenu", std::nullopt, "--remove-menus",
+       earlierReplaced, std::string(R"({"toplevel": [{"uuid": "Pelorix", "type": "submenu",)") +
+                            R"( "user-label": "Pelorix", "user-icon": "pelorix", "accelerator": null,)" +
+                            R"( "children": [)" + kMine + "]}," + kSeparator + "]}",
+       ""},
+      {"removal without a layout", std::nullopt, "--remove-menus", std::nullopt, std::nullopt, ""},
+      {"removal leaves an invalid layout alone", std::nullopt, "--remove-menus", invalid, invalid,
+       "is not valid JSON"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    [&] {  // a failed ASSERT ends only this row
+      fs::remove_all(home.path() / ".config");
+      fs::remove(bin / "nemo");
+      if (row.nemo) InstallNemo(*row.nemo);
+      if (row.before) {
+        fs::create_directories(fs::path(NemoLayoutFile()).parent_path());
+        WriteFile(NemoLayoutFile(), *row.before);
+      }
+      const fs::path nemoConfig = home.path() / ".config/nemo";
+      fs::create_directories(nemoConfig);
+      const auto before = Snapshot(nemoConfig);
+      std::string output;
+      const int status = Run(row.option, &output);
+      EXPECT_EQ(status, row.problem.empty() ? 0 : 1) << output;
+      if (row.problem.empty()) {
+        EXPECT_EQ(output.find("actions-tree.json: left alone"), std::string::npos) << output;
+      } else {
+        EXPECT_NE(output.find("actions-tree.json: left alone, it " + row.problem), std::string::npos)
+            << output;
+      }
+      if (!row.after) {
+        EXPECT_FALSE(fs::exists(NemoLayoutFile()));
+        return;
+      }
+      ASSERT_TRUE(fs::exists(NemoLayoutFile()));
+      const std::string after = ReadFile(NemoLayoutFile());
+      if (row.before == row.after) {
+        // Nothing to change: the file is not even rewritten.
+        EXPECT_TRUE(Snapshot(nemoConfig) == before);
+      } else {
+        ASSERT_FALSE(Json(after).isNull()) << after;
+        EXPECT_EQ(Json(after), Json(*row.after)) << after;
+        EXPECT_NE(output.find("changed " + NemoLayoutFile()), std::string::npos) << output;
+      }
+    }();
+  }
+}
+
+TEST_F(MenuInstallTest, NemoSubmenuNamesTheInstalledActionsInMenuOrder) {
+  InstallNemo("nemo 6.0.2");
+  ASSERT_EQ(Run("--install-menus"), 0);
+  const QJsonArray toplevel = Json(ReadFile(NemoLayoutFile())).object().value("toplevel").toArray();
+  ASSERT_EQ(toplevel.size(), 1);
+  const QJsonArray children = toplevel[0].toObject().value("children").toArray();
+  std::vector<std::string> labels;
+  for (const QJsonValue& child : children) {
+    const std::string file = child.toObject().value("uuid").toString().toStdString();
+    const std::string label = child.toObject().value("user-label").toString().toStdString();
+    SCOPED_TRACE(file);
+    const auto action = ParseKeyFile(std::string(PELORIX_SOURCE_DIR) + "/res/desktop/nemo/" + file);
+    ASSERT_TRUE(action.has_value()) << "the layout names an action that is not installed";
+    EXPECT_EQ(action->Value("Nemo Action", "Name"), "Pelorix: " + label);
+    labels.push_back(label);
+  }
+  std::vector<std::string> menuOrder;
+  for (const MenuEntry& entry : MenuEntries()) menuOrder.push_back(entry.label);
+  EXPECT_EQ(labels, menuOrder);
 }
 
 }  // namespace
