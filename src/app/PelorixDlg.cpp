@@ -292,7 +292,7 @@ void CPelorixDlg::StartWorker(const JobServices::Worker& worker, std::string act
     ++m_runningWorkers;
   }
   std::thread([this, worker] {
-    worker(this);
+    worker(*this);
     std::lock_guard lock(m_workersMutex);
     --m_runningWorkers;
     m_workersDone.notify_all();

@@ -1,8 +1,8 @@
 // The progress dialog: the program's one window and the state of the one job
 // of a run. Its initialisation turns the arguments into a job and dispatches
 // the verb by posting itself job messages; their handlers show the other
-// dialogs, count sizes and start the worker thread. Workers only touch the
-// fields marked as shared and end by posting one job message.
+// dialogs, count sizes and start the worker thread. Workers see only its
+// JobState side and end by posting one job message.
 #pragma once
 
 #include <QObject>
@@ -20,13 +20,10 @@
 #include <vector>
 
 #include "Crypto.h"
-#include "CurrentEntry.h"
-#include "DataCheckMemo.h"
 #include "FrontEnd.h"
-#include "JobMessages.h"
+#include "JobState.h"
 #include "OleDateTime.h"
 #include "SecretServiceKeyring.h"
-#include "ZipEncryption.h"
 #include "Version.h"
 
 class CPelorixDlg;
@@ -42,7 +39,7 @@ class ITaskbar {
 // What the dialog plugs in from the other subsystems. main() wires the real
 // ones; tests wire fakes. Unset entries behave as documented beside them.
 struct JobServices {
-  using Worker = std::function<void(CPelorixDlg*)>;
+  using Worker = std::function<void(JobState&)>;
   Worker zipCreate;   // ZipCreateThread
   Worker zipExtract;  // ZipExtractThread
   Worker rarJob;      // RarJobThread
@@ -56,7 +53,7 @@ struct JobServices {
   std::function<std::unique_ptr<ITaskbar>()> makeTaskbar;
 };
 
-class CPelorixDlg : public QObject {
+class CPelorixDlg : public QObject, public JobState {
   Q_OBJECT
 
  public:
@@ -69,10 +66,7 @@ class CPelorixDlg : public QObject {
   // Runs the initialisation and the dialog's event loop until it ends.
   int DoModal();
 
-  // Posts a job message to the dialog's own queue; safe from any thread.
-  // The message is handled later, on the UI thread, one at a time, in the
-  // order posted.
-  void PostMessage(JobMessage message, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
+  void PostMessage(JobMessage message, std::intptr_t wParam = 0, std::intptr_t lParam = 0) override;
 
   // Escape or the close box.
   void OnCancel();
@@ -91,49 +85,18 @@ class CPelorixDlg : public QObject {
   int ExitCode() const { return m_exitStatus; }
   IFrontEnd& Ui() { return m_ui; }
 
-  // ---- Job state ----------------------------------------------------------
-  std::vector<std::string> m_errors;
-  // What a job that succeeded tells the user besides (renamed entries, ...).
-  std::vector<std::string> m_notices;
-  std::vector<std::string> m_paths;
+  // ---- Dialog state (the job's side is in JobState) ------------------------
   std::vector<std::string> m_args;
-  std::atomic<std::int64_t> m_totalBytes{0};
-  std::atomic<std::int64_t> m_doneBytes{0};
-  std::atomic<int> m_cancelRequested{0};
-  // The entry or file the worker is at (shared like m_doneBytes).
-  CurrentEntry m_currentEntry;
   int m_win7OrLater = 0;
-  int m_testOnly = 0;
-  int m_passwordGiven = 0;
   int m_dialogCancelled = 0;
   int m_zipOptionsAccepted = 0;
-  std::string m_sourceFolder;
-  std::string m_password;
-  std::string m_destination;
-  std::string m_zipPath;
-  std::string m_verb;
-  std::string m_listFile;
   std::string m_version = kPelorixVersion;
   CCrypto m_crypto;
   // Holds the saved password when a keyring answers (see SavedPasswordStore).
   SecretServiceKeyring m_keyring;
   OleDateTime m_lastUpdateCheck;
-  std::string m_savedPassword;
   std::string m_lastOutputDir;
-  std::int32_t m_compressionLevel = 5;
-  // Chosen in the zip options, kept in the settings; used whenever a zip job
-  // has a password.
-  ZipEncryption m_encryptionMethod = ZipEncryption::zipCrypto;
-  // The code page of archive names that are not UTF-8, from the setting
-  // "NameCodePage"; 0 takes the OEM code page of the user's locale.
-  std::int32_t m_nameCodePage = 0;
   std::unique_ptr<ITaskbar> m_taskbar;
-  // The destination was created for this job ("?UnpackToFolder?"): a run
-  // that is cancelled or stops for a password removes it when empty.
-  int m_destinationCreated = 0;
-  // The entry whose data last failed under a password that passed its
-  // check; kept across the restarts of the password loop.
-  CDataCheckMemo m_dataCheckMemo;
 
  protected:
   void customEvent(QEvent* event) override;

@@ -8,9 +8,9 @@
 
 int main(int argc, char** argv) {
   JobServices services;
-  services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
-  services.zipExtract = [](CPelorixDlg* dialog) { ZipExtractThread(dialog); };
-  services.rarJob = [](CPelorixDlg* dialog) { RarJobThread(dialog); };
+  services.zipCreate = ZipCreateThread;
+  services.zipExtract = ZipExtractThread;
+  services.rarJob = RarJobThread;
   services.isRarArchive = ProbeRarArchive;
   services.isRar5Archive = IsRar5Archive;
   services.checkForUpdate = RunUpdateCheck;

@@ -9,7 +9,7 @@
 
 #include "EntryDecodeAhead.h"
 #include "PathHelpers.h"
-#include "PelorixDlg.h"
+#include "JobState.h"
 #include "TextLimit.h"
 #include "ZipArchive.h"
 #include "ZipEntryLayout.h"
@@ -63,21 +63,21 @@ unsigned DecodeThreads() { return std::clamp(std::thread::hardware_concurrency()
 
 }  // namespace
 
-unsigned ZipExtractThread(CPelorixDlg* dialog) {
-  dialog->m_totalBytes = 0;
-  dialog->m_doneBytes = 0;
+unsigned ZipExtractThread(JobState& job) {
+  job.m_totalBytes = 0;
+  job.m_doneBytes = 0;
   CZipArchive archive;
-  auto callback = std::make_unique<CZipArchiveCallback>(dialog);
+  auto callback = std::make_unique<CZipArchiveCallback>(job);
   archive.SetCallback(callback.get());
-  const std::string archivePath = dialog->m_paths.empty() ? std::string() : dialog->m_paths.front();
+  const std::string archivePath = job.m_paths.empty() ? std::string() : job.m_paths.front();
   // Texts of entries passed over are dropped again when the run ends in the
   // password prompt, since the next run meets the same entries.
-  const std::size_t errorsBefore = dialog->m_errors.size();
+  const std::size_t errorsBefore = job.m_errors.size();
   bool wrongPassword = false;
-  CZipEntryOutput output(dialog->m_destination, {archivePath}, dialog->m_destinationCreated != 0);
+  CZipEntryOutput output(job.m_destination, {archivePath}, job.m_destinationCreated != 0);
 
   try {
-    archive.SetNameCodePage(dialog->m_nameCodePage);
+    archive.SetNameCodePage(job.m_nameCodePage);
     // libzip has no word of its own for a folder.
     if (IsFolder(archivePath)) {
       throw CZipException(CZipException::fileError, output::FileErrorText(archivePath, EISDIR));
@@ -92,51 +92,51 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
     const std::uint64_t count = archive.GetCount();
     std::vector<EntryDecodeAhead::Job> plainFiles;
     for (std::uint64_t index = 0; index < count; ++index) {
-      if (dialog->m_cancelRequested) return 0;  // the dialog is already closing
+      if (job.m_cancelRequested) return 0;  // the dialog is already closing
       const CZipFileHeader header = archive.GetFileInfo(index);
-      if (!header.isDirectory) dialog->m_totalBytes += static_cast<std::int64_t>(header.uncompressedSize);
+      if (!header.isDirectory) job.m_totalBytes += static_cast<std::int64_t>(header.uncompressedSize);
       if (layout && layout->entries.size() == count && IsPlainFile(header, layout->entries[index])) {
         plainFiles.push_back({index, layout->entries[index]});
       }
     }
     layout.reset();
-    if (dialog->m_testOnly != 1) {
-      const std::uint64_t needed = static_cast<std::uint64_t>(dialog->m_totalBytes.load());
-      const std::optional<std::uint64_t> available = output::FreeSpaceAt(dialog->m_destination);
+    if (job.m_testOnly != 1) {
+      const std::uint64_t needed = static_cast<std::uint64_t>(job.m_totalBytes.load());
+      const std::optional<std::uint64_t> available = output::FreeSpaceAt(job.m_destination);
       if (available && needed > *available) {
         throw CZipException(CZipException::fileError,
-                            output::NotEnoughSpaceText(dialog->m_destination, needed, *available));
+                            output::NotEnoughSpaceText(job.m_destination, needed, *available));
       }
     }
 
-    if (dialog->m_passwordGiven == 1) {
-      archive.SetPassword(dialog->m_password);
-    } else if (!dialog->m_savedPassword.empty()) {
-      archive.SetPassword(dialog->m_savedPassword);
+    if (job.m_passwordGiven == 1) {
+      archive.SetPassword(job.m_password);
+    } else if (!job.m_savedPassword.empty()) {
+      archive.SetPassword(job.m_savedPassword);
     }
 
-    EntryDecodeAhead ahead(archivePath, std::move(plainFiles), DecodeThreads(), dialog->m_testOnly != 1);
-    for (std::uint64_t index = 0; index < count && !dialog->m_cancelRequested; ++index) {
+    EntryDecodeAhead ahead(archivePath, std::move(plainFiles), DecodeThreads(), job.m_testOnly != 1);
+    for (std::uint64_t index = 0; index < count && !job.m_cancelRequested; ++index) {
       const CZipFileHeader header = archive.GetFileInfo(index);
       if (header.isDirectory) continue;
       callback->EntryStarted(header.name);
       try {
-        if (dialog->m_testOnly == 1) {
+        if (job.m_testOnly == 1) {
           TestEntry(archive, index, ahead);
         } else {
           output.Extract(archive, index, &ahead);
         }
       } catch (const CZipException& error) {
         if (error.m_iCause == CZipException::entrySkipped) {
-          dialog->m_errors.push_back(LimitUtf8(error.m_description, kMaxErrorText));
+          job.m_errors.push_back(LimitUtf8(error.m_description, kMaxErrorText));
           continue;
         }
         if (!FailedItsDataCheck(header, error)) throw;
         // The first failure under a password is taken for a wrong password;
         // the same password failing the same entry again is damage.
         const std::string entry = archivePath + '\n' + std::to_string(index);
-        if (dialog->m_dataCheckMemo.Matches(entry, archive.Password())) throw;
-        dialog->m_dataCheckMemo.Remember(entry, archive.Password());
+        if (job.m_dataCheckMemo.Matches(entry, archive.Password())) throw;
+        job.m_dataCheckMemo.Remember(entry, archive.Password());
         throw CZipException(CZipException::badPassword,
                             CZipException::DescriptionFor(CZipException::badPassword));
       }
@@ -146,21 +146,21 @@ unsigned ZipExtractThread(CPelorixDlg* dialog) {
     if (error.m_iCause == CZipException::badPassword) {
       wrongPassword = true;
     } else {
-      dialog->m_errors.push_back(LimitUtf8(error.m_description, kMaxErrorText));
+      job.m_errors.push_back(LimitUtf8(error.m_description, kMaxErrorText));
     }
     archive.Close(CZipArchive::afterException);
   } catch (...) {
-    dialog->m_errors.push_back("Unknown error trying to process " + archivePath);
+    job.m_errors.push_back("Unknown error trying to process " + archivePath);
     archive.Close(CZipArchive::afterException);
   }
 
-  if (wrongPassword || dialog->m_cancelRequested) output.RemoveCreatedEmptyFolders();
+  if (wrongPassword || job.m_cancelRequested) output.RemoveCreatedEmptyFolders();
   callback.reset();
   if (wrongPassword) {
-    dialog->m_errors.resize(errorsBefore);
-    dialog->PostMessage(UWM_ASK_PASSWORD, 0, 0);
+    job.m_errors.resize(errorsBefore);
+    job.PostMessage(UWM_ASK_PASSWORD, 0, 0);
   } else {
-    dialog->PostMessage(UWM_JOB_END, 0, 0);
+    job.PostMessage(UWM_JOB_END, 0, 0);
   }
   return 0;
 }

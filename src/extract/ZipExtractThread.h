@@ -1,6 +1,6 @@
 // The ZIP extract and test job's worker procedure.
 #pragma once
 
-class CPelorixDlg;
+class JobState;
 
-unsigned ZipExtractThread(CPelorixDlg* dialog);
+unsigned ZipExtractThread(JobState& job);

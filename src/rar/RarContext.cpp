@@ -3,9 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "PelorixDlg.h"
+#include "JobState.h"
 
-CRarContext::CRarContext(CPelorixDlg* dlg) : m_dlg(dlg) {}
+CRarContext::CRarContext(JobState* job) : m_job(job) {}
 
 void CRarContext::SetExitCode(int code) {
   switch (code) {
@@ -29,33 +29,33 @@ void CRarContext::AbortRun(int code) {
 }
 
 void CRarContext::AddJobError(const std::string& text) {
-  if (m_dlg) m_dlg->m_errors.push_back(text);
+  if (m_job) m_job->m_errors.push_back(text);
 }
 
-std::size_t CRarContext::JobErrorCount() const { return m_dlg ? m_dlg->m_errors.size() : 0; }
+std::size_t CRarContext::JobErrorCount() const { return m_job ? m_job->m_errors.size() : 0; }
 
 void CRarContext::DropJobErrorsAfter(std::size_t count) {
-  if (m_dlg && m_dlg->m_errors.size() > count) m_dlg->m_errors.resize(count);
+  if (m_job && m_job->m_errors.size() > count) m_job->m_errors.resize(count);
 }
 
 bool CRarContext::CancelRequested() const {
-  return m_dlg && m_dlg->m_cancelRequested.load(std::memory_order_relaxed) != 0;
+  return m_job && m_job->m_cancelRequested.load(std::memory_order_relaxed) != 0;
 }
 
 void CRarContext::AddDoneBytes(std::int64_t bytes) {
-  if (m_dlg) m_dlg->m_doneBytes.fetch_add(bytes, std::memory_order_relaxed);
+  if (m_job) m_job->m_doneBytes.fetch_add(bytes, std::memory_order_relaxed);
 }
 
 void CRarContext::ResetDoneBytes() {
-  if (m_dlg) m_dlg->m_doneBytes.store(0, std::memory_order_relaxed);
+  if (m_job) m_job->m_doneBytes.store(0, std::memory_order_relaxed);
 }
 
 void CRarContext::SetTotalBytes(std::int64_t bytes) {
-  if (m_dlg) m_dlg->m_totalBytes.store(bytes, std::memory_order_relaxed);
+  if (m_job) m_job->m_totalBytes.store(bytes, std::memory_order_relaxed);
 }
 
 void CRarContext::EntryStarted(const std::string& name) {
-  if (m_dlg) m_dlg->m_currentEntry.Publish(name);
+  if (m_job) m_job->m_currentEntry.Publish(name);
 }
 
 namespace {

@@ -11,13 +11,13 @@
 #include "RarExit.h"
 #include "RarMessages.h"
 
-class CPelorixDlg;
+class JobState;
 
 class CRarContext {
  public:
   // `dlg` may be null (a context without a job: nothing is collected and
   // nothing is ever cancelled).
-  explicit CRarContext(CPelorixDlg* dlg);
+  explicit CRarContext(JobState* job);
   CRarContext(const CRarContext&) = delete;
   CRarContext& operator=(const CRarContext&) = delete;
 
@@ -43,7 +43,7 @@ class CRarContext {
   std::int32_t m_exitCode = 0;
   std::int32_t m_errorCount = 0;
   bool m_quietIo = true;
-  CPelorixDlg* m_dlg;
+  JobState* m_job;
   std::int64_t m_listedBytes = 0;
   bool m_messagesOff = false;
   std::string m_archiveName;

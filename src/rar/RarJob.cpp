@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PathHelpers.h"
-#include "PelorixDlg.h"
+#include "JobState.h"
 #include "RarContext.h"
 #include "RarCrypto.h"
 #include "RarRun.h"
@@ -184,8 +184,8 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
     if (context.m_exitCode != RAR_BAD_PASSWORD || !findings.splitEncrypted) break;
   }
   // The next failure of this entry under this password is damage.
-  if (context.m_exitCode == RAR_BAD_PASSWORD && context.m_dlg && !findings.failedEncryptedEntry.empty()) {
-    context.m_dlg->m_dataCheckMemo.Remember(findings.failedEncryptedEntry, password);
+  if (context.m_exitCode == RAR_BAD_PASSWORD && context.m_job && !findings.failedEncryptedEntry.empty()) {
+    context.m_job->m_dataCheckMemo.Remember(findings.failedEncryptedEntry, password);
   }
   SecureWipe(password.data(), password.size());
   return context.m_exitCode;

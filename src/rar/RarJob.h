@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-class CPelorixDlg;
+class JobState;
 class CRarContext;
 
-unsigned RarJobThread(CPelorixDlg* dialog);
+unsigned RarJobThread(JobState& job);
 
 // Returns the run's exit code, a RAR_EXIT value.
 int RunRarEngine(CRarContext& context, std::string archive, std::string destination,
@@ -20,8 +20,8 @@ std::string FindFirstVolume(CRarContext& context, std::string archive);
 std::int64_t CountRarBytes(CRarContext& context, std::string archive);
 bool IsRarArchive(CRarContext& context, std::string path);
 
-// Makes a context bound to the dialog for one IsRarArchive call.
-bool ProbeRarArchive(CPelorixDlg& dialog, const std::string& path);
+// Makes a context bound to the job for one IsRarArchive call.
+bool ProbeRarArchive(JobState& job, const std::string& path);
 // Whether the file carries the signature of the RAR 5.0 format, which the
 // probe refuses: the user is then told why.
 bool IsRar5Archive(const std::string& path);

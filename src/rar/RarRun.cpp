@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PathHelpers.h"
-#include "PelorixDlg.h"
+#include "JobState.h"
 #include "RarContext.h"
 #include "RarDecoder.h"
 #include "RarNames.h"
@@ -131,7 +131,7 @@ class ExtractionRun {
       ReportRarMessage(m_ctx, &rarmsg::kCannotCreateDirectory, m_ctx.m_destFolder.c_str());
       m_ctx.AbortRun(RAR_CREATE);
     }
-    if (m_ctx.m_dlg && m_ctx.m_dlg->m_destinationCreated) m_tree->AdoptDestination();
+    if (m_ctx.m_job && m_ctx.m_job->m_destinationCreated) m_tree->AdoptDestination();
     // No entry may replace the archive or a volume of its set.
     m_tree->Protect(m_firstVolume);
     for (const std::string& volume : m_set.volumes) m_tree->Protect(volume);
@@ -403,7 +403,7 @@ class ExtractionRun {
   // would loop for ever.
   void EncryptedDataFailed(const FileHeader& header) {
     const std::string entry = m_firstVolume + '\n' + header.name;
-    if (m_ctx.m_dlg && m_ctx.m_dlg->m_dataCheckMemo.Matches(entry, m_password)) return;
+    if (m_ctx.m_job && m_ctx.m_job->m_dataCheckMemo.Matches(entry, m_password)) return;
     m_findings->failedEncryptedEntry = entry;
     ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
     m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-class CPelorixDlg;
+class JobState;
 
 // The ZIP layer's callback interface. Callback() is told the amount of work
 // done since the last call and answers true to go on, false to abort.
@@ -19,10 +19,10 @@ class CZipActionCallback {
 
 class CZipArchiveCallback : public CZipActionCallback {
  public:
-  explicit CZipArchiveCallback(CPelorixDlg* dialog) : m_pDialog(dialog) {}
+  explicit CZipArchiveCallback(JobState& job) : m_job(job) {}
   bool Callback(std::uint64_t progress) override;
   void EntryStarted(const std::string& name) override;
 
  private:
-  CPelorixDlg* m_pDialog;
+  JobState& m_job;
 };

@@ -4,7 +4,7 @@
 
 #include "ListFile.h"
 #include "PathHelpers.h"
-#include "PelorixDlg.h"
+#include "JobState.h"
 #include "TextLimit.h"
 #include "ZipArchive.h"
 
@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::size_t kMaxDescription = 1023;
 
-int JobLevel(const CPelorixDlg& dialog) {
-  if (dialog.m_verb != "?ZipTo?") return -1;
-  const int level = dialog.m_compressionLevel;
+int JobLevel(const JobState& job) {
+  if (job.m_verb != "?ZipTo?") return -1;
+  const int level = job.m_compressionLevel;
   return (level >= 0 && level <= 9) ? level : -1;
 }
 
@@ -30,43 +30,43 @@ std::string ItemList(const std::string& heading, const std::vector<std::string>&
 }
 
 // Tells the user what the finished archive does not hold as selected.
-void ReportChanges(CPelorixDlg& dialog, const CZipArchive& archive) {
+void ReportChanges(JobState& job, const CZipArchive& archive) {
   if (!archive.GoneFiles().empty()) {
-    dialog.m_errors.push_back(
+    job.m_errors.push_back(
         ItemList("These files were gone before they could be added and are not in the archive:",
                  archive.GoneFiles()));
   }
   if (!archive.RenamedEntries().empty()) {
     std::vector<std::string> lines;
     for (const auto& renamed : archive.RenamedEntries()) lines.push_back(renamed.path + " as " + renamed.name);
-    dialog.m_notices.push_back(
+    job.m_notices.push_back(
         ItemList("These items are stored under other names, as their names were taken:", lines));
   }
 }
 
-bool CancelRequested(const CPelorixDlg& dialog) {
-  return dialog.m_cancelRequested.load(std::memory_order_relaxed) != 0;
+bool CancelRequested(const JobState& job) {
+  return job.m_cancelRequested.load(std::memory_order_relaxed) != 0;
 }
 
 // Builds the archive; throws on any failure. The archive is written to an
 // unnamed file that replaces m_zipPath only when the whole job succeeded.
-void BuildArchive(CPelorixDlg& dialog, CZipArchive& archive) {
-  if (!AnyItemExists(dialog.m_paths)) {
+void BuildArchive(JobState& job, CZipArchive& archive) {
+  if (!AnyItemExists(job.m_paths)) {
     // Whatever is at the archive's path stays as it is.
-    dialog.m_errors.push_back("Nothing to zip: " + dialog.m_listFile + " names no item that exists.");
+    job.m_errors.push_back("Nothing to zip: " + job.m_listFile + " names no item that exists.");
     return;
   }
-  archive.Open(dialog.m_zipPath, CZipArchive::zipCreate);
-  if (dialog.m_passwordGiven) {
-    archive.SetEncryptionMethod(dialog.m_encryptionMethod == ZipEncryption::aes256
+  archive.Open(job.m_zipPath, CZipArchive::zipCreate);
+  if (job.m_passwordGiven) {
+    archive.SetEncryptionMethod(job.m_encryptionMethod == ZipEncryption::aes256
                                     ? CZipArchive::encWinZipAes256
                                     : CZipArchive::encStandard);
-    archive.SetPassword(dialog.m_password);
+    archive.SetPassword(job.m_password);
   }
-  archive.SetRootPath(dialog.m_sourceFolder);
-  const int level = JobLevel(dialog);
-  for (const std::string& item : dialog.m_paths) {
-    if (CancelRequested(dialog)) break;
+  archive.SetRootPath(job.m_sourceFolder);
+  const int level = JobLevel(job);
+  for (const std::string& item : job.m_paths) {
+    if (CancelRequested(job)) break;
     if (IsFolder(item)) {
       archive.AddNewFile(item, 0);
       archive.AddNewFiles(item, level);
@@ -75,32 +75,32 @@ void BuildArchive(CPelorixDlg& dialog, CZipArchive& archive) {
     }
   }
   // A cancelled job leaves no new archive and any earlier file untouched.
-  if (CancelRequested(dialog)) {
+  if (CancelRequested(job)) {
     archive.Close(CZipArchive::afterException);
     return;
   }
   archive.Close(CZipArchive::afterNormal);
-  ReportChanges(dialog, archive);
+  ReportChanges(job, archive);
 }
 
 }  // namespace
 
-unsigned ZipCreateThread(CPelorixDlg* dialog) {
+unsigned ZipCreateThread(JobState& job) {
   {
     // Declared first so that it outlives the archive that reports to it.
-    CZipArchiveCallback callback(dialog);
+    CZipArchiveCallback callback(job);
     CZipArchive archive;
     archive.SetCallback(&callback);
     try {
-      BuildArchive(*dialog, archive);
+      BuildArchive(job, archive);
     } catch (const CZipException& error) {
-      dialog->m_errors.push_back("Error trying to create Zip file.\r\n" +
+      job.m_errors.push_back("Error trying to create Zip file.\r\n" +
                                  LimitUtf8(error.m_description, kMaxDescription));
     } catch (...) {
-      dialog->m_errors.push_back("Unknown error trying to create " + dialog->m_zipPath);
+      job.m_errors.push_back("Unknown error trying to create " + job.m_zipPath);
     }
     archive.Close(CZipArchive::afterException);
   }
-  dialog->PostMessage(UWM_JOB_END, 0);
+  job.PostMessage(UWM_JOB_END, 0);
   return 0;
 }

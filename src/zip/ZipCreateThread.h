@@ -1,6 +1,6 @@
 // The zip job's worker procedure.
 #pragma once
 
-class CPelorixDlg;
+class JobState;
 
-unsigned ZipCreateThread(CPelorixDlg* dialog);
+unsigned ZipCreateThread(JobState& job);

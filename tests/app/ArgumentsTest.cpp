@@ -37,12 +37,12 @@ struct Workers {
 
  private:
   JobServices::Worker Worker(const std::string& name) {
-    return [this, name](CPelorixDlg* dialog) {
+    return [this, name](JobState& job) {
       {
         std::lock_guard lock(mutex);
         started.push_back(name);
       }
-      dialog->PostMessage(UWM_JOB_END, 0);
+      job.PostMessage(UWM_JOB_END, 0);
     };
   }
 };

@@ -284,7 +284,7 @@ TEST_F(ExtractJobTest, ArchivesOfTheProgramsOwnZipJobRoundTrip) {
   {
     ScriptedFrontEnd ui;
     JobServices services;
-    services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
+    services.zipCreate = ZipCreateThread;
     const std::string list = testing_support::WriteListFile(work, items);
     testing_support::RunDialogKeep(ui, std::move(services), {"?Zip?", list, archive});
     ASSERT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
@@ -335,7 +335,7 @@ TEST_F(ExtractJobTest, EncryptedArchivesOfTheZipJobRoundTripWithEitherMethod) {
       fields.encryptionIndex = method.encryptionIndex;
       ui.zipOptionsAnswers.push_back(fields);
       JobServices services;
-      services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
+      services.zipCreate = ZipCreateThread;
       const std::string list = testing_support::WriteListFile(work, items);
       testing_support::RunDialogKeep(ui, std::move(services), {"?ZipTo?", list, work / "x.zip"});
       ASSERT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
@@ -397,7 +397,7 @@ TEST_F(ExtractJobTest, CancelWhileSizesAreSummedEndsWithoutAMessage) {
   dialog.m_paths = {archive};
   dialog.m_destination = work.str();
   dialog.m_cancelRequested = 1;  // as Escape sets it before the worker reads the sizes
-  ZipExtractThread(&dialog);
+  ZipExtractThread(dialog);
   QCoreApplication::sendPostedEvents(&dialog);
   EXPECT_FALSE(dialog.Ended());  // no UWM_JOB_END arrived
   EXPECT_TRUE(ui.promptMessages.empty());

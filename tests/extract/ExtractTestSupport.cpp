@@ -39,7 +39,7 @@ void RunPython(const std::string& script) {
 
 JobServices ExtractServices() {
   JobServices services;
-  services.zipExtract = [](CPelorixDlg* dialog) { ZipExtractThread(dialog); };
+  services.zipExtract = ZipExtractThread;
   return services;
 }
 

@@ -280,8 +280,8 @@ TEST_P(HostileTable, StaysInsideAndNamesEveryEntryPassedOver) {
   const std::vector<std::string> usersLinks = LinksLeadingOutside(destination);
 
   JobServices services;
-  services.zipExtract = [](CPelorixDlg* dialog) { ZipExtractThread(dialog); };
-  services.rarJob = [](CPelorixDlg* dialog) { RarJobThread(dialog); };
+  services.zipExtract = ZipExtractThread;
+  services.rarJob = RarJobThread;
   ScriptedFrontEnd ui;
   ui.classicFolderAnswers.push_back(destination);
   TempDir listDir;

@@ -27,7 +27,7 @@ namespace {
 
 JobServices RarServices() {
   JobServices services;
-  services.rarJob = [](CPelorixDlg* dialog) { RarJobThread(dialog); };
+  services.rarJob = RarJobThread;
   services.isRarArchive = ProbeRarArchive;
   services.isRar5Archive = IsRar5Archive;
   return services;

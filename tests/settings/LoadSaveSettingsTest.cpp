@@ -25,7 +25,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 JobServices WorkerThatEnds() {
   JobServices services;
-  services.zipExtract = [](CPelorixDlg* dialog) { dialog->PostMessage(UWM_JOB_END, 0); };
+  services.zipExtract = [](JobState& job) { job.PostMessage(UWM_JOB_END, 0); };
   return services;
 }
 
@@ -117,9 +117,9 @@ TEST(LoadSaveSettings, AReportEndWritesWhatTheRunChanged) {
   IsolatedSettings settings;
   TempDir dir;
   JobServices services = WorkerThatEnds();
-  services.zipExtract = [](CPelorixDlg* dialog) {
-    dialog->m_errors.push_back("first");
-    dialog->PostMessage(UWM_JOB_END, 0);
+  services.zipExtract = [](JobState& job) {
+    job.m_errors.push_back("first");
+    job.PostMessage(UWM_JOB_END, 0);
   };
   ScriptedFrontEnd ui;
   ui.classicFolderAnswers = {dir.str()};

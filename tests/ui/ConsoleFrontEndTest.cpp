@@ -317,13 +317,13 @@ TEST(Terminal, CtrlCEndsAWaitingPrompt) {
 
 TEST_F(ConsoleFrontEndTest, CtrlCDuringAJobCancelsItLikeEscape) {
   std::atomic<bool> sawCancel{false};
-  workers.work = [&sawCancel](CPelorixDlg& dlg) {
+  workers.work = [&sawCancel](JobState& job) {
     ::kill(::getpid(), SIGINT);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!dlg.m_cancelRequested && std::chrono::steady_clock::now() < giveUp) {
+    while (!job.m_cancelRequested && std::chrono::steady_clock::now() < giveUp) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    sawCancel = dlg.m_cancelRequested != 0;
+    sawCancel = job.m_cancelRequested != 0;
   };
   ConsoleRun run("");
   EXPECT_EQ(run.Run(workers.Services(), {"?Test?", Archive("a.zip")}), CPelorixDlg::kOtherEnd);

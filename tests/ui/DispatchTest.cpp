@@ -227,10 +227,10 @@ TEST_F(DispatchTest, TheWindowSaysWhatTheJobDoesAndWhereItIs) {
     IsolatedSettings fresh;
     ScriptedFrontEnd script;
     FakeWorkers fake;
-    fake.work = [&c](CPelorixDlg& dlg) {
-      dlg.m_totalBytes = 1000;
-      dlg.m_doneBytes = 375;
-      dlg.m_currentEntry.Publish(c.published);
+    fake.work = [&c](JobState& job) {
+      job.m_totalBytes = 1000;
+      job.m_doneBytes = 375;
+      job.m_currentEntry.Publish(c.published);
       // Long enough for the progress timer to draw it.
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
     };

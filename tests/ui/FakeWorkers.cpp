@@ -2,9 +2,9 @@
 
 JobServices FakeWorkers::Services() {
   JobServices services;
-  services.zipCreate = [this](CPelorixDlg* dlg) { Run("zip", *dlg); };
-  services.zipExtract = [this](CPelorixDlg* dlg) { Run("zipExtract", *dlg); };
-  services.rarJob = [this](CPelorixDlg* dlg) { Run("rar", *dlg); };
+  services.zipCreate = [this](JobState& job) { Run("zip", job); };
+  services.zipExtract = [this](JobState& job) { Run("zipExtract", job); };
+  services.rarJob = [this](JobState& job) { Run("rar", job); };
   return services;
 }
 
@@ -13,23 +13,23 @@ std::vector<WorkerRun> FakeWorkers::Runs() {
   return m_runs;
 }
 
-void FakeWorkers::Run(const std::string& name, CPelorixDlg& dlg) {
+void FakeWorkers::Run(const std::string& name, JobState& job) {
   bool askPassword = false;
   {
     std::lock_guard lock(m_mutex);
-    m_runs.push_back({name, dlg.m_destination, dlg.m_password, dlg.m_testOnly, dlg.m_passwordGiven});
+    m_runs.push_back({name, job.m_destination, job.m_password, job.m_testOnly, job.m_passwordGiven});
     if (passwordRequests > 0) {
       --passwordRequests;
       askPassword = true;
     }
   }
   if (askPassword) {
-    dlg.PostMessage(UWM_ASK_PASSWORD);
+    job.PostMessage(UWM_ASK_PASSWORD);
     return;
   }
-  if (work) work(dlg);
-  for (const std::string& text : errors) dlg.m_errors.push_back(text);
-  dlg.m_totalBytes = 1000;
-  dlg.m_doneBytes = 1000;
-  dlg.PostMessage(UWM_JOB_END, 0);
+  if (work) work(job);
+  for (const std::string& text : errors) job.m_errors.push_back(text);
+  job.m_totalBytes = 1000;
+  job.m_doneBytes = 1000;
+  job.PostMessage(UWM_JOB_END, 0);
 }

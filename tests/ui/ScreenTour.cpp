@@ -51,8 +51,8 @@ void WhenModal(std::function<void(QWidget&)> step) {
 
 JobServices RealWorkers() {
   JobServices services;
-  services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
-  services.zipExtract = [](CPelorixDlg* dialog) { ZipExtractThread(dialog); };
+  services.zipCreate = ZipCreateThread;
+  services.zipExtract = ZipExtractThread;
   return services;
 }
 

@@ -238,9 +238,9 @@ class UpdateCheckRunTest : public UpdateCheckTest {
   // A zip run whose worker only notes that it ran.
   DialogRun RunZip(const std::string& host) {
     JobServices services;
-    services.zipCreate = [this](CPelorixDlg* d) {
+    services.zipCreate = [this](JobState& job) {
       workerRan = true;
-      d->PostMessage(UWM_JOB_END, 0);
+      job.PostMessage(UWM_JOB_END, 0);
     };
     services.checkForUpdate = [host](CPelorixDlg& d) { return CheckForUpdateAt(d, host, Connected); };
     return RunDialogKeep(ui, std::move(services), {"?Zip?", listFile, folder / "out.zip"});

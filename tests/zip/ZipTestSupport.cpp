@@ -56,7 +56,7 @@ testing_support::DialogRun RunZipVerb(ScriptedFrontEnd& ui, const testing_suppor
                                       const std::string& verb, const std::vector<std::string>& items,
                                       const std::string& zipPath) {
   JobServices services;
-  services.zipCreate = [](CPelorixDlg* dialog) { ZipCreateThread(dialog); };
+  services.zipCreate = ZipCreateThread;
   const std::string listFile = testing_support::WriteListFile(scratch, items);
   return testing_support::RunDialogKeep(ui, std::move(services), {verb, listFile, zipPath});
 }
