@@ -2,12 +2,21 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 
 #include "ArchiveOutputFile.h"
 #include "ZipException.h"
 
 namespace {
+
+// libzip writes each entry's header, its data in blocks of a few KiB, and
+// the header again once the sizes are known; gathered here, an archive of
+// tiny files costs one write call per many entries instead of several
+// calls (and seeks) per entry.
+constexpr std::size_t kWriteBuffer = 256 * 1024;
 
 class WriteSource {
  public:
@@ -47,6 +56,7 @@ class WriteSource {
         m_readPosition = 0;
         return 0;
       case ZIP_SOURCE_READ: {
+        if (const int error = Flush()) return Fail(ZIP_ER_WRITE, error);
         const ssize_t got = ::pread(fd, data, length, static_cast<off_t>(m_readPosition));
         if (got < 0) return Fail(ZIP_ER_READ, errno);
         m_readPosition += static_cast<zip_uint64_t>(got);
@@ -55,10 +65,7 @@ class WriteSource {
       case ZIP_SOURCE_CLOSE:
         return 0;
       case ZIP_SOURCE_SEEK: {
-        const off_t size = ::lseek(fd, 0, SEEK_END);
-        if (size < 0) return Fail(ZIP_ER_SEEK, errno);
-        const zip_int64_t position = zip_source_seek_compute_offset(
-            m_readPosition, static_cast<zip_uint64_t>(size), data, length, &m_error);
+        const zip_int64_t position = zip_source_seek_compute_offset(m_readPosition, m_end, data, length, &m_error);
         if (position < 0) return -1;
         m_readPosition = static_cast<zip_uint64_t>(position);
         return 0;
@@ -67,23 +74,24 @@ class WriteSource {
         return static_cast<zip_int64_t>(m_readPosition);
 
       case ZIP_SOURCE_BEGIN_WRITE:
-        if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return Fail(ZIP_ER_WRITE, errno);
+        if (::ftruncate(fd, 0) != 0) return Fail(ZIP_ER_WRITE, errno);
+        m_buffered = 0;
+        m_bufferStart = m_position = m_end = 0;
         return 0;
       case ZIP_SOURCE_WRITE:
-        if (const int error = m_file.WriteAll(data, length)) return Fail(ZIP_ER_WRITE, error);
+        if (const int error = Write(static_cast<const char*>(data), length)) return Fail(ZIP_ER_WRITE, error);
         return static_cast<zip_int64_t>(length);
       case ZIP_SOURCE_SEEK_WRITE: {
-        auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &m_error);
-        if (!args) return -1;
-        if (::lseek(fd, static_cast<off_t>(args->offset), args->whence) < 0) return Fail(ZIP_ER_SEEK, errno);
+        // The file is written at the position when the buffer goes out.
+        const zip_int64_t position = zip_source_seek_compute_offset(m_position, m_end, data, length, &m_error);
+        if (position < 0) return -1;
+        m_position = static_cast<zip_uint64_t>(position);
         return 0;
       }
-      case ZIP_SOURCE_TELL_WRITE: {
-        const off_t position = ::lseek(fd, 0, SEEK_CUR);
-        if (position < 0) return Fail(ZIP_ER_TELL, errno);
-        return position;
-      }
+      case ZIP_SOURCE_TELL_WRITE:
+        return static_cast<zip_int64_t>(m_position);
       case ZIP_SOURCE_COMMIT_WRITE:
+        if (const int error = Flush()) return Fail(ZIP_ER_WRITE, error);
         try {
           m_file.Commit();
         } catch (const CZipException& failure) {
@@ -93,6 +101,7 @@ class WriteSource {
         return 0;
       case ZIP_SOURCE_ROLLBACK_WRITE:
         // Nothing was ever visible; the file goes when it is closed.
+        m_buffered = 0;
         return 0;
       case ZIP_SOURCE_REMOVE:
         // libzip's way of writing an archive without entries; the caller
@@ -103,10 +112,50 @@ class WriteSource {
     }
   }
 
+  // Writes at the write position: into the buffer when the bytes join or
+  // overlap what it holds, straight to the file when they are large.
+  int Write(const char* data, std::size_t length) {
+    const bool joins = m_position >= m_bufferStart && m_position <= m_bufferStart + m_buffered;
+    if (!joins || m_position - m_bufferStart + length > kWriteBuffer) {
+      if (const int error = Flush()) return error;
+      m_bufferStart = m_position;
+    }
+    if (length >= kWriteBuffer) {
+      if (const int error = WriteAt(data, length, m_position)) return error;
+      m_bufferStart = m_position + length;
+    } else {
+      if (!m_buffer) m_buffer = std::make_unique_for_overwrite<char[]>(kWriteBuffer);
+      const std::size_t at = m_position - m_bufferStart;
+      std::memcpy(m_buffer.get() + at, data, length);
+      m_buffered = std::max(m_buffered, at + length);
+    }
+    m_position += length;
+    m_end = std::max(m_end, m_position);
+    return 0;
+  }
+
+  int Flush() {
+    if (m_buffered == 0) return 0;
+    const int error = WriteAt(m_buffer.get(), m_buffered, m_bufferStart);
+    m_bufferStart += m_buffered;
+    m_buffered = 0;
+    return error;
+  }
+
+  int WriteAt(const char* data, std::size_t length, zip_uint64_t offset) {
+    if (::lseek(m_file.Fd(), static_cast<off_t>(offset), SEEK_SET) < 0) return errno;
+    return m_file.WriteAll(data, length);
+  }
+
   CArchiveOutputFile& m_file;
   std::string& m_commitFailure;
   zip_error_t m_error;
   zip_uint64_t m_readPosition = 0;
+  std::unique_ptr<char[]> m_buffer;
+  std::size_t m_buffered = 0;       // bytes in the buffer, not yet in the file
+  zip_uint64_t m_bufferStart = 0;   // where they go in the file
+  zip_uint64_t m_position = 0;      // the write position
+  zip_uint64_t m_end = 0;           // the size of the archive written so far
 };
 
 }  // namespace
