@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -461,6 +462,20 @@ void CPelorixDlg::EndDialog(int exitStatus) {
 
 // ---- Size count ---------------------------------------------------------
 
+namespace {
+
+// Keeps the window answering during a long count, without a poll for every
+// file of a large tree.
+void ProcessEventsNowAndThen() {
+  static std::chrono::steady_clock::time_point last;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last < std::chrono::milliseconds(10)) return;
+  last = now;
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
 void CPelorixDlg::CountSize(const std::string& item) {
   // Sizes come from the file system's records alone: opening a selected
   // named pipe would wait for a writer for ever.
@@ -474,17 +489,17 @@ void CPelorixDlg::CountSize(const std::string& item) {
   const std::string prefix = item + SeparatorFor(item);
   while (true) {
     if (m_cancelRequested) break;
-    QCoreApplication::processEvents();
+    ProcessEventsNowAndThen();
     if (m_cancelRequested) break;
     const dirent* entry = ::readdir(folder);
     if (!entry) break;
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    const std::string full = prefix + name;
+    // By the folder's descriptor: no walk of the whole path for every file.
     struct stat info {};
-    if (::lstat(full.c_str(), &info) != 0) continue;
+    if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISDIR(info.st_mode)) {
-      CountSize(full);
+      CountSize(prefix + name);
     } else if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) {
       m_totalBytes += info.st_size;
     }

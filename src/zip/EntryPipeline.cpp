@@ -52,13 +52,14 @@ void EntryPipeline::Add(const std::shared_ptr<Entry>& entry) {
     for (unsigned i = WorkerCount(); i > 0; --i) m_workers.emplace_back([this] { Work(); });
   }
   m_queue.push_back(entry);
-  m_changed.notify_all();
+  if (m_claimWaiters > 0) m_workerWake.notify_all();
 }
 
 void EntryPipeline::Abort() {
   std::lock_guard lock(m_mutex);
   m_abort = true;
-  m_changed.notify_all();
+  m_workerWake.notify_all();
+  m_writerWake.notify_all();
 }
 
 void EntryPipeline::Stop() {
@@ -73,9 +74,11 @@ EntryPipeline::Piece& EntryPipeline::PieceAt(Entry& entry, std::size_t index) {
 
 bool EntryPipeline::Claim(Task& task) {
   std::unique_lock lock(m_mutex);
-  m_changed.wait(lock, [this] {
+  ++m_claimWaiters;
+  m_workerWake.wait(lock, [this] {
     return m_abort || (!m_queue.empty() && m_aheadBytes < kAheadBytes && m_aheadEntries < kAheadEntries);
   });
+  --m_claimWaiters;
   if (m_abort) return false;
   task.entry = m_queue.front();
   Entry& entry = *task.entry;
@@ -106,7 +109,9 @@ void EntryPipeline::Work() {
       std::size_t index = 0;
       {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_abort || entry.pieces.size() < kPiecesAheadWhileGrowing; });
+        ++m_turnWaiters;
+        m_workerWake.wait(lock, [&] { return m_abort || entry.pieces.size() < kPiecesAheadWhileGrowing; });
+        --m_turnWaiters;
         if (m_abort) break;
         index = entry.claimed++;
         entry.pieces.emplace_back().planned = kPiece;
@@ -141,7 +146,9 @@ bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::siz
                              std::vector<char>& buffer, std::vector<char>& output) {
   {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_abort || entry.readTurn == index; });
+    ++m_turnWaiters;
+    m_workerWake.wait(lock, [&] { return m_abort || entry.readTurn == index; });
+    --m_turnWaiters;
     if (m_abort) return false;
     if (entry.ended) {
       // The file ended (or failed) in an earlier piece: this one holds nothing.
@@ -149,7 +156,7 @@ bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::siz
       m_aheadBytes -= piece.planned;
       piece.planned = 0;
       ++entry.readTurn;
-      m_changed.notify_all();
+      if (m_turnWaiters > 0) m_workerWake.notify_all();
       return false;
     }
   }
@@ -185,7 +192,7 @@ bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::siz
     std::lock_guard lock(m_mutex);
     ++entry.readTurn;
     entry.ended = last;
-    m_changed.notify_all();
+    if (m_turnWaiters > 0) m_workerWake.notify_all();
   }
   if (failed) {
     FinishPiece(entry, index, output, 0, 0, true, true);
@@ -237,14 +244,16 @@ void EntryPipeline::FinishPiece(Entry& entry, std::size_t index, std::vector<cha
   // From now on the piece costs what its buffer holds.
   m_aheadBytes = m_aheadBytes - piece.planned + piece.data.capacity();
   piece.planned = piece.data.capacity();
-  m_changed.notify_all();
+  if (m_writerWaiters > 0) m_writerWake.notify_one();
 }
 
 const EntryPipeline::Piece* EntryPipeline::WaitPiece(Entry& entry, std::size_t index) {
   std::unique_lock lock(m_mutex);
-  m_changed.wait(lock, [&] {
+  ++m_writerWaiters;
+  m_writerWake.wait(lock, [&] {
     return m_abort || (index < entry.released + entry.pieces.size() && PieceAt(entry, index).done);
   });
+  --m_writerWaiters;
   if (m_abort) return nullptr;
   return &PieceAt(entry, index);
 }
@@ -260,7 +269,10 @@ void EntryPipeline::ReleasePiece(Entry& entry) {
   }
   entry.pieces.pop_front();
   ++entry.released;
-  m_changed.notify_all();
+  // Workers waiting for room go on once half of it is free, not after
+  // every entry; a worker waiting for its turn goes on at once.
+  const bool halfFree = m_aheadBytes <= kAheadBytes / 2 && m_aheadEntries <= kAheadEntries / 2;
+  if (m_turnWaiters > 0 || (m_claimWaiters > 0 && halfFree)) m_workerWake.notify_all();
 }
 
 std::string EntryPipeline::Failure(Entry& entry) {

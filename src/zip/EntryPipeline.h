@@ -115,7 +115,13 @@ class EntryPipeline {
   static Piece& PieceAt(Entry& entry, std::size_t index);
 
   std::mutex m_mutex;
-  std::condition_variable m_changed;
+  // Wakes go only to a side that waits, so that tiny entries cost no futex
+  // calls: workers (for an entry to claim, or their turn) and the writer.
+  std::condition_variable m_workerWake;
+  std::condition_variable m_writerWake;
+  int m_claimWaiters = 0;
+  int m_turnWaiters = 0;
+  int m_writerWaiters = 0;
   std::deque<std::shared_ptr<Entry>> m_queue;  // entries with pieces left to claim
   std::size_t m_aheadBytes = 0;
   std::size_t m_aheadEntries = 0;

@@ -153,9 +153,10 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
       const std::string name = item->d_name;
       if (name == "." || name == "..") continue;
       const std::string full = prefix + name;
-      // Links inside the tree are stored as links, never followed.
+      // Links inside the tree are stored as links, never followed. By the
+      // folder's descriptor: no walk of the whole path for every file.
       struct stat info {};
-      if (::lstat(full.c_str(), &info) != 0) {
+      if (::fstatat(::dirfd(listing.get()), item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
         const int error = errno;
         // Only a file that is really gone since it was listed is passed
         // over (and named to the user); any other failure is the job's.
