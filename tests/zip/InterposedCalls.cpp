@@ -14,14 +14,22 @@ std::atomic<int> g_umaskCalls{0};
 
 int UmaskCalls() { return g_umaskCalls.load(); }
 
-extern "C" int lstat(const char* __restrict path, struct stat* __restrict info) noexcept {
+// The walk looks at each file by its folder's descriptor (and by its path
+// where it has no descriptor).
+extern "C" int fstatat(int folder, const char* __restrict path, struct stat* __restrict info, int flags) noexcept {
   const char* slash = std::strrchr(path, '/');
   const char* name = slash ? slash + 1 : path;
   // Only the job's own thread sees files go: the size count on the main
   // thread has listed them before.
   const bool jobThread = ::gettid() != ::getpid();
-  if (jobThread && std::strncmp(name, kVanishingPrefix, std::strlen(kVanishingPrefix)) == 0) ::unlink(path);
-  return ::fstatat(AT_FDCWD, path, info, AT_SYMLINK_NOFOLLOW);
+  if (jobThread && std::strncmp(name, kVanishingPrefix, std::strlen(kVanishingPrefix)) == 0) {
+    ::unlinkat(folder, path, 0);
+  }
+  return static_cast<int>(::syscall(SYS_newfstatat, folder, path, info, flags));
+}
+
+extern "C" int lstat(const char* __restrict path, struct stat* __restrict info) noexcept {
+  return fstatat(AT_FDCWD, path, info, AT_SYMLINK_NOFOLLOW);
 }
 
 extern "C" mode_t umask(mode_t mask) noexcept {
