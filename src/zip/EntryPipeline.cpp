@@ -144,7 +144,10 @@ long long EntryPipeline::ReadPiece(Entry& entry, std::vector<char>& buffer, std:
 
 bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::size_t index,
                              std::vector<char>& buffer, std::vector<char>& output) {
-  {
+  if (index == 0) {
+    // The first piece's turn comes at once, and the file has not ended yet.
+    if (Aborted()) return false;
+  } else {
     std::unique_lock lock(m_mutex);
     ++m_turnWaiters;
     m_workerWake.wait(lock, [&] { return m_abort || entry.readTurn == index; });
