@@ -465,11 +465,12 @@ void CPelorixDlg::EndDialog(int exitStatus) {
 namespace {
 
 // Keeps the window answering during a long count, without a poll for every
-// file of a large tree.
+// file of a large tree: after every 32 files, or 10 ms on a slow file system.
 void ProcessEventsNowAndThen() {
+  static unsigned files = 0;
   static std::chrono::steady_clock::time_point last;
   const auto now = std::chrono::steady_clock::now();
-  if (now - last < std::chrono::milliseconds(10)) return;
+  if (++files % 32 != 0 && now - last < std::chrono::milliseconds(10)) return;
   last = now;
   QCoreApplication::processEvents();
 }
