@@ -15,12 +15,12 @@
 #include <chrono>
 #include <thread>
 
-#include "BriskRegistry.h"
+#include "settings/BriskRegistry.h"
 #include "ListFile.h"
-#include "PathHelpers.h"
+#include "util/PathHelpers.h"
 #include "ProgressText.h"
-#include "SavedPasswordStore.h"
-#include "SecretMemory.h"
+#include "secrets/SavedPasswordStore.h"
+#include "util/SecretMemory.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "Crypto.h"
+#include "secrets/Crypto.h"
 #include "FrontEnd.h"
 #include "JobState.h"
-#include "OleDateTime.h"
-#include "SecretServiceKeyring.h"
+#include "util/OleDateTime.h"
+#include "secrets/SecretServiceKeyring.h"
 #include "Version.h"
 
 class CPelorixDlg;

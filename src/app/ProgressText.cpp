@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PathHelpers.h"
+#include "util/PathHelpers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "PasswordDialog.h"
 
-#include "PelorixDlg.h"
+#include "app/PelorixDlg.h"
 
 bool CPasswordDialog::OnOK(const std::string& password, IDialogHost& host) {
   if (password.empty()) {

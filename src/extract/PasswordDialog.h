@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "DialogHost.h"
+#include "app/DialogHost.h"
 
 class CPelorixDlg;
 

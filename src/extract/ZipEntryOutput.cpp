@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "EntryDecodeAhead.h"
-#include "ZipArchive.h"
-#include "ZipEntryReader.h"
+#include "zip/EntryDecodeAhead.h"
+#include "zip/ZipArchive.h"
+#include "zip/ZipEntryReader.h"
 #include "output/EntryMode.h"
 #include "output/OutputError.h"
 #include "output/PassedOverText.h"

@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "EntryDecodeAhead.h"
-#include "PathHelpers.h"
-#include "JobState.h"
-#include "TextLimit.h"
-#include "ZipArchive.h"
-#include "ZipEntryLayout.h"
+#include "zip/EntryDecodeAhead.h"
+#include "util/PathHelpers.h"
+#include "app/JobState.h"
+#include "util/TextLimit.h"
+#include "zip/ZipArchive.h"
+#include "zip/ZipEntryLayout.h"
 #include "ZipEntryOutput.h"
 #include "output/FileErrorText.h"
 #include "output/FreeSpace.h"

@@ -1,7 +1,7 @@
 #include "MPWDialog.h"
 
-#include "PelorixDlg.h"
-#include "SavedPasswordStore.h"
+#include "app/PelorixDlg.h"
+#include "secrets/SavedPasswordStore.h"
 
 void StoreSavedPassword(CPelorixDlg& dialog, const std::string& password) {
   dialog.m_savedPassword = password;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "ByteOrder.h"
+#include "util/ByteOrder.h"
 #include "RarCrypto.h"
 
 namespace rar {

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "JobState.h"
+#include "app/JobState.h"
 
 CRarContext::CRarContext(JobState* job) : m_job(job) {}
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ByteOrder.h"
+#include "util/ByteOrder.h"
 #include "Rar3Sha1.h"
 
 namespace rar {

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "SecretMemory.h"
+#include "util/SecretMemory.h"
 
 namespace rar {
 

@@ -11,7 +11,7 @@
 
 #include "DecoderLocation.h"
 #include "RarPackedData.h"
-#include "WriteAll.h"
+#include "util/WriteAll.h"
 
 namespace rar {
 namespace {

@@ -8,8 +8,8 @@
 #include <new>
 #include <vector>
 
-#include "PathHelpers.h"
-#include "JobState.h"
+#include "util/PathHelpers.h"
+#include "app/JobState.h"
 #include "RarContext.h"
 #include "RarCrypto.h"
 #include "RarRun.h"

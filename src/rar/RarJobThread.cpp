@@ -1,6 +1,6 @@
 // The worker procedure of the RAR job and the probe of a lone argument: the
 // parts of the job that talk to the job state.
-#include "JobState.h"
+#include "app/JobState.h"
 #include "RarContext.h"
 #include "RarCrypto.h"
 #include "RarJob.h"

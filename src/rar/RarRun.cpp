@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "PathHelpers.h"
-#include "JobState.h"
+#include "util/PathHelpers.h"
+#include "app/JobState.h"
 #include "RarContext.h"
 #include "RarDecoder.h"
 #include "RarNames.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ByteOrder.h"
+#include "util/ByteOrder.h"
 #include "RarNames.h"
 
 namespace rar {

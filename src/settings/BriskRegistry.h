@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "OleDateTime.h"
+#include "util/OleDateTime.h"
 
 class SettingsFile;
 

@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "Utf8Text.h"
+#include "util/Utf8Text.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QIcon>
 
 #include "ConsoleFrontEnd.h"
-#include "FrontEndChoice.h"
+#include "util/FrontEndChoice.h"
 #include "LauncherEntryTaskbar.h"
-#include "PelorixDlg.h"
+#include "app/PelorixDlg.h"
 #include "QtFrontEnd.h"
 
 // The icon's resource file is linked from a static library.

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "FrontEnd.h"
+#include "app/FrontEnd.h"
 
 class ITaskbar;
 class InterruptSignal;

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "FirstLineFetch.h"
-#include "PelorixDlg.h"
-#include "WebAddress.h"
+#include "app/PelorixDlg.h"
+#include "app/WebAddress.h"
 
 namespace {
 

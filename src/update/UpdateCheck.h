@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "OleDateTime.h"
+#include "util/OleDateTime.h"
 
 class CPelorixDlg;
 

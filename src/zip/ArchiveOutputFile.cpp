@@ -10,7 +10,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "WriteAll.h"
+#include "util/WriteAll.h"
 #include "ZipException.h"
 
 namespace {

@@ -178,7 +178,8 @@ bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::siz
   // The piece is read after the window of data that came before it.
   const std::size_t window = entry.tail.size();
   char* const data = buffer.data() + ChunkCompressor::kWindow;
-  std::memcpy(data - window, entry.tail.data(), window);
+  // An empty tail has no buffer, and memcpy takes none, even for 0 bytes.
+  if (window > 0) std::memcpy(data - window, entry.tail.data(), window);
   const long long got = entry.fd >= 0 ? ReadPiece(entry, buffer, ChunkCompressor::kWindow) : -1;
   const bool failed = got < 0;
   const std::size_t size = failed ? 0 : static_cast<std::size_t>(got);

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ByteOrder.h"
-#include "EntryNameDecoding.h"
+#include "util/ByteOrder.h"
+#include "util/EntryNameDecoding.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "MislabelledNames.h"
 #include "ArchiveOutputFile.h"
 #include "ArchiveWriteSource.h"
-#include "SecretMemory.h"
+#include "util/SecretMemory.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 
 #include "EntryPipeline.h"
 #include "EntrySources.h"
-#include "PathHelpers.h"
-#include "Utf8Text.h"
+#include "util/PathHelpers.h"
+#include "util/Utf8Text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ZipArchiveCallback.h"
 
-#include "JobState.h"
+#include "app/JobState.h"
 
 bool CZipArchiveCallback::Callback(std::uint64_t progress) {
   if (m_job.m_cancelRequested.load(std::memory_order_relaxed)) return false;

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "ByteOrder.h"
-#include "EntryNameDecoding.h"
+#include "util/ByteOrder.h"
+#include "util/EntryNameDecoding.h"
 #include "WinZipAes.h"
 #include "ZipArchive.h"
 #include "ZipEntryReader.h"

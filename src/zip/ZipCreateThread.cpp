@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ListFile.h"
-#include "PathHelpers.h"
-#include "JobState.h"
-#include "TextLimit.h"
+#include "app/ListFile.h"
+#include "util/PathHelpers.h"
+#include "app/JobState.h"
+#include "util/TextLimit.h"
 #include "ZipArchive.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ByteOrder.h"
+#include "util/ByteOrder.h"
 
 namespace {
 

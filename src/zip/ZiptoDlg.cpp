@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "MPWDialog.h"
-#include "PathHelpers.h"
-#include "PelorixDlg.h"
+#include "password/MPWDialog.h"
+#include "util/PathHelpers.h"
+#include "app/PelorixDlg.h"
 
 namespace {
 

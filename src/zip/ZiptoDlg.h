@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogHost.h"
+#include "app/DialogHost.h"
 
 class CPelorixDlg;
 

@@ -18,7 +18,7 @@
 
 #include "DecoderProtocol.h"
 #include "DecoderSandbox.h"
-#include "WriteAll.h"
+#include "util/WriteAll.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "ConsoleText.h"
-#include "MPWDialog.h"
-#include "PasswordDialog.h"
-#include "PathHelpers.h"
-#include "PelorixDlg.h"
-#include "ZiptoDlg.h"
+#include "password/MPWDialog.h"
+#include "extract/PasswordDialog.h"
+#include "util/PathHelpers.h"
+#include "app/PelorixDlg.h"
+#include "zip/ZiptoDlg.h"
 
 namespace {
 

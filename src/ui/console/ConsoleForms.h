@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "FrontEnd.h"
+#include "app/FrontEnd.h"
 #include "Terminal.h"
 
 class CPelorixDlg;

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "FrontEnd.h"
+#include "app/FrontEnd.h"
 #include "InterruptSignal.h"
 #include "Terminal.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "PathHelpers.h"
+#include "util/PathHelpers.h"
 
 std::string ConsoleBoxText(const std::string& text) {
   std::string lines;

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "WriteAll.h"
+#include "util/WriteAll.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "FrontEnd.h"
+#include "app/FrontEnd.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "PasswordDialog.h"
+#include "extract/PasswordDialog.h"
 #include "QtDialogHost.h"
 #include "ui_PasswordDialog.h"
 

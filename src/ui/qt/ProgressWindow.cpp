@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "PelorixDlg.h"
-#include "Version.h"
+#include "app/PelorixDlg.h"
+#include "app/Version.h"
 #include "ui_PelorixDlg.h"
 
 namespace {

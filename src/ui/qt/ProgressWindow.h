@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "FrontEnd.h"
+#include "app/FrontEnd.h"
 
 class CPelorixDlg;
 class QProgressBar;

@@ -3,7 +3,7 @@
 // combo1012, ...), and the zip file picker.
 #pragma once
 
-#include "ZiptoDlg.h"
+#include "zip/ZiptoDlg.h"
 
 class QDialog;
 class QWidget;

@@ -10,11 +10,11 @@
 #include <algorithm>
 
 #include "MessageBoxes.h"
-#include "PelorixDlg.h"
+#include "app/PelorixDlg.h"
 #include "PasswordPromptDialog.h"
 #include "ProgressWindow.h"
 #include "SavedPasswordDialog.h"
-#include "WebAddress.h"
+#include "app/WebAddress.h"
 #include "WindowPlacementRecord.h"
 #include "ZipOptionsDialog.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "FrontEnd.h"
+#include "app/FrontEnd.h"
 
 class ProgressWindow;
 class QWidget;

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "MPWDialog.h"
+#include "password/MPWDialog.h"
 #include "QtDialogHost.h"
 #include "ui_MPWDialog.h"
 

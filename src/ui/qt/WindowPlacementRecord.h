@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "FrontEnd.h"
+#include "app/FrontEnd.h"
 
 WindowPlacement EncodePlacement(const QRect& normalGeometry);
 // Nothing for a record of another length, mark or version, or without area.

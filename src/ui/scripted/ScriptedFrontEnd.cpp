@@ -1,8 +1,8 @@
 #include "ScriptedFrontEnd.h"
 
-#include "MPWDialog.h"
-#include "PasswordDialog.h"
-#include "PelorixDlg.h"
+#include "password/MPWDialog.h"
+#include "extract/PasswordDialog.h"
+#include "app/PelorixDlg.h"
 
 class ScriptedFrontEnd::Host : public IZiptoHost {
  public:

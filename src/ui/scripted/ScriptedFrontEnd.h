@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "DialogHost.h"
-#include "FrontEnd.h"
-#include "ZiptoDlg.h"
+#include "app/DialogHost.h"
+#include "app/FrontEnd.h"
+#include "zip/ZiptoDlg.h"
 
 class ScriptedFrontEnd : public IFrontEnd {
  public:

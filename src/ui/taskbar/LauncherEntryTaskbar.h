@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "PelorixDlg.h"
+#include "app/PelorixDlg.h"
 
 class LauncherEntryTaskbar : public ITaskbar {
  public:

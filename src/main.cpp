@@ -1,10 +1,10 @@
 // pelorix: zips the selected items or unpacks/tests one ZIP or RAR archive.
-#include "FrontEndFactory.h"
-#include "PelorixApp.h"
-#include "RarJob.h"
-#include "UpdateCheck.h"
-#include "ZipCreateThread.h"
-#include "ZipExtractThread.h"
+#include "extract/ZipExtractThread.h"
+#include "rar/RarJob.h"
+#include "ui/FrontEndFactory.h"
+#include "ui/PelorixApp.h"
+#include "update/UpdateCheck.h"
+#include "zip/ZipCreateThread.h"
 
 int main(int argc, char** argv) {
   JobServices services;

@@ -7,7 +7,7 @@
 
 #include "FrontEndFactory.h"
 #include "InterruptSignal.h"
-#include "SecretMemory.h"
+#include "util/SecretMemory.h"
 
 namespace {
 // How long the process waits for a worker's clean-up after the window closed.

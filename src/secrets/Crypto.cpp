@@ -6,8 +6,8 @@
 
 #include <limits>
 
-#include "ByteOrder.h"
-#include "SecretMemory.h"
+#include "util/ByteOrder.h"
+#include "util/SecretMemory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "BriskRegistry.h"
+#include "settings/BriskRegistry.h"
 #include "Crypto.h"
 #include "SecretServiceKeyring.h"
 

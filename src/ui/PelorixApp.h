@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PelorixDlg.h"
+#include "app/PelorixDlg.h"
 
 // Collects the arguments in order without interpreting any of them.
 class CCustomCommandLineInfo {
