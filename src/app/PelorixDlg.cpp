@@ -5,9 +5,6 @@
 #include <QEventLoop>
 #include <QThread>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,12 +12,13 @@
 #include <chrono>
 #include <thread>
 
-#include "settings/BriskRegistry.h"
 #include "ListFile.h"
-#include "util/PathHelpers.h"
 #include "ProgressText.h"
 #include "secrets/SavedPasswordStore.h"
+#include "settings/SettingsRecord.h"
+#include "util/PathHelpers.h"
 #include "util/SecretMemory.h"
+#include "util/SelectionSize.h"
 
 namespace {
 
@@ -35,8 +33,6 @@ class JobEvent : public QEvent {
   std::intptr_t lParam;
 };
 
-constexpr const char* kProfileSection = "Pelorix";
-constexpr const char* kPlacementValue = "WP";
 // Passwords up to this length stay in buffers kept out of core dumps.
 constexpr std::size_t kSecretCapacity = 4096;
 
@@ -237,12 +233,7 @@ void CPelorixDlg::DispatchVerb() {
 void CPelorixDlg::ShowProgressForJob() {
   if (m_windowShown) return;
   m_windowShown = true;
-  std::vector<std::uint8_t> placement;
-  if (ReadProfileBinary(kProfileSection, kPlacementValue, placement)) {
-    m_ui.ShowProgressWindow(placement);
-  } else {
-    m_ui.ShowProgressWindow(std::nullopt);
-  }
+  m_ui.ShowProgressWindow(LoadWindowPlacement());
   // Stands in for the shell's notice that the window's task entry exists.
   if (m_win7OrLater) PostMessage(UWM_TASKBAR_BUTTON_CREATED);
 }
@@ -454,7 +445,7 @@ void CPelorixDlg::EndDialog(int exitStatus) {
   m_ended = true;
   m_exitStatus = exitStatus;
   if (const auto placement = m_ui.CurrentPlacement()) {
-    WriteProfileBinary(kProfileSection, kPlacementValue, *placement);
+    SaveWindowPlacement(*placement);
   }
   m_ui.CloseProgressWindow();
   if (m_loop) m_loop->exit(0);
@@ -478,72 +469,34 @@ void ProcessEventsNowAndThen() {
 }  // namespace
 
 void CPelorixDlg::CountSize(const std::string& item) {
-  // Sizes come from the file system's records alone: opening a selected
-  // named pipe would wait for a writer for ever.
-  if (!IsFolder(item)) {
-    struct stat info {};
-    if (::stat(item.c_str(), &info) == 0 && S_ISREG(info.st_mode)) m_totalBytes += info.st_size;
-    return;
-  }
-  DIR* folder = ::opendir(item.c_str());
-  if (!folder) return;
-  const std::string prefix = item + SeparatorFor(item);
-  while (true) {
-    if (m_cancelRequested) break;
+  AddSelectionSize(item, m_totalBytes, [this] {
+    if (m_cancelRequested) return false;
     ProcessEventsNowAndThen();
-    if (m_cancelRequested) break;
-    const dirent* entry = ::readdir(folder);
-    if (!entry) break;
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    // By the folder's descriptor: no walk of the whole path for every file.
-    struct stat info {};
-    if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(info.st_mode)) {
-      CountSize(prefix + name);
-    } else if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) {
-      m_totalBytes += info.st_size;
-    }
-  }
-  ::closedir(folder);
+    return m_cancelRequested == 0;
+  });
 }
 
 // ---- Settings -----------------------------------------------------------
 
 void CPelorixDlg::LoadSettings() {
-  CBriskRegistry registry(CBriskRegistry::Read);
-  registry.SetSection("Settings");
-  if (registry.DateValue("LastUpdateCheck", m_lastUpdateCheck) != CBriskRegistry::kOk ||
-      !m_lastUpdateCheck.valid || m_lastUpdateCheck.days <= 0.0) {
-    m_lastUpdateCheck = OleDateTime::Now();
-  }
-  std::int32_t level = -1;
-  if (registry.NumberValue("CompressionLevel", level) != CBriskRegistry::kOk) level = -1;
-  m_compressionLevel = level;
-  std::int32_t encryption = 0;
-  if (registry.NumberValue("EncryptionMethod", encryption) != CBriskRegistry::kOk) encryption = 0;
-  m_encryptionMethod = ZipEncryptionFromSetting(encryption);
-  std::int32_t codePage = 0;
-  if (registry.NumberValue("NameCodePage", codePage) != CBriskRegistry::kOk || codePage < 0) {
-    codePage = 0;
-  }
-  m_nameCodePage = codePage;
-  std::string outputDir;
-  if (registry.StringValue("LastOutputDir", outputDir) != CBriskRegistry::kOk) outputDir.clear();
-  m_lastOutputDir = outputDir;
+  const SettingsRecord record = LoadSettingsRecord();
+  m_lastUpdateCheck = record.lastUpdateCheck;
+  m_compressionLevel = record.compressionLevel;
+  m_encryptionMethod = ZipEncryptionFromSetting(record.encryptionMethod);
+  m_nameCodePage = record.nameCodePage;
+  m_lastOutputDir = record.lastOutputDir;
 
   m_crypto.SetPassPhrase(CipherPassPhrase());
-  m_savedPassword = LoadSavedPassword(registry, m_crypto, m_keyring);
+  m_savedPassword = LoadSavedPassword(m_crypto, m_keyring);
 }
 
 void CPelorixDlg::SaveSettings() {
-  CBriskRegistry registry(CBriskRegistry::Write);
-  registry.SetSection("Settings");
-  registry.DateValue("LastUpdateCheck", m_lastUpdateCheck);
-  registry.NumberValue("CompressionLevel", m_compressionLevel);
-  std::int32_t encryption = static_cast<std::int32_t>(m_encryptionMethod);
-  registry.NumberValue("EncryptionMethod", encryption);
-  if (!m_lastOutputDir.empty()) registry.StringValue("LastOutputDir", m_lastOutputDir);
+  SettingsRecord record;
+  record.lastUpdateCheck = m_lastUpdateCheck;
+  record.compressionLevel = m_compressionLevel;
+  record.encryptionMethod = static_cast<std::int32_t>(m_encryptionMethod);
+  record.lastOutputDir = m_lastOutputDir;
+  SaveSettingsRecord(record);
 }
 
 bool CPelorixDlg::CheckForUpdate() {

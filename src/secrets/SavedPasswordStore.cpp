@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "settings/BriskRegistry.h"
 #include "Crypto.h"
 #include "SecretServiceKeyring.h"
+#include "settings/BriskRegistry.h"
+#include "settings/SettingsRecord.h"
 
 namespace {
 
-constexpr const char* kSection = "Settings";
-constexpr const char* kValue = "PWCrypto";
+using settings_keys::kSection;
+constexpr const char* kValue = settings_keys::kSavedPassword;
 
 void RemoveSettingsCopy() {
   CBriskRegistry settings(CBriskRegistry::Write);
@@ -20,7 +21,9 @@ void RemoveSettingsCopy() {
 
 }  // namespace
 
-std::string LoadSavedPassword(CBriskRegistry& settings, CCrypto& crypto, SecretServiceKeyring& keyring) {
+std::string LoadSavedPassword(CCrypto& crypto, SecretServiceKeyring& keyring) {
+  CBriskRegistry settings(CBriskRegistry::Read);
+  settings.SetSection(kSection);
   std::vector<std::uint8_t> stored;
   std::string clear;
   if (settings.BinaryValue(kValue, stored) == CBriskRegistry::kOk && crypto.DecryptText(stored, clear)) {

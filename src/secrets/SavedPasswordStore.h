@@ -5,16 +5,14 @@
 
 #include <string>
 
-class CBriskRegistry;
 class CCrypto;
 class SecretServiceKeyring;
 
-// The saved password at start, "" when there is none. `settings` is open for
-// reading on the section "Settings"; `crypto` holds the cipher's key. A
-// "PWCrypto" value that decrypts is the saved password; while a keyring
-// answers it is moved there and removed from the settings. A value that
-// does not decrypt stays where it is.
-std::string LoadSavedPassword(CBriskRegistry& settings, CCrypto& crypto, SecretServiceKeyring& keyring);
+// The saved password at start, "" when there is none. `crypto` holds the
+// cipher's key. A "PWCrypto" value that decrypts is the saved password;
+// while a keyring answers it is moved there and removed from the settings.
+// A value that does not decrypt stays where it is.
+std::string LoadSavedPassword(CCrypto& crypto, SecretServiceKeyring& keyring);
 
 // Makes `password` the saved password, in the keyring or else as
 // "PWCrypto". A failure is silent: the password is then not saved.
