@@ -92,13 +92,16 @@ SecretService* ConnectedService() {
 
 }  // namespace
 
-SecretServiceKeyring::Status SecretServiceKeyring::Lookup(std::string& password) {
-  if (m_absent) return Status::absent;
+SecretService* SecretServiceKeyring::ServiceUnlessAbsent() {
+  if (m_absent) return nullptr;
   SecretService* service = ConnectedService();
-  if (!service) {
-    m_absent = true;
-    return Status::absent;
-  }
+  if (!service) m_absent = true;
+  return service;
+}
+
+SecretServiceKeyring::Status SecretServiceKeyring::Lookup(std::string& password) {
+  SecretService* service = ServiceUnlessAbsent();
+  if (!service) return Status::absent;
   GHashTable* attributes = SavedPasswordAttributes();
   ErrorHolder failure;
   SecretValue* value = nullptr;
@@ -122,12 +125,8 @@ SecretServiceKeyring::Status SecretServiceKeyring::Lookup(std::string& password)
 }
 
 SecretServiceKeyring::Status SecretServiceKeyring::Store(const std::string& password) {
-  if (m_absent) return Status::absent;
-  SecretService* service = ConnectedService();
-  if (!service) {
-    m_absent = true;
-    return Status::absent;
-  }
+  SecretService* service = ServiceUnlessAbsent();
+  if (!service) return Status::absent;
   GHashTable* attributes = SavedPasswordAttributes();
   SecretValue* value = secret_value_new(password.data(), static_cast<gssize>(password.size()), "text/plain");
   ErrorHolder failure;

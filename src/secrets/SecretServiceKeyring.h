@@ -11,6 +11,9 @@
 #include <chrono>
 #include <string>
 
+// libsecret's service object, as its headers declare it.
+typedef struct _SecretService SecretService;
+
 class SecretServiceKeyring {
  public:
   enum class Status { ok, notFound, absent };
@@ -26,5 +29,9 @@ class SecretServiceKeyring {
   bool KnownAbsent() const { return m_absent; }
 
  private:
+  // The service, or none when it is known absent or does not answer now
+  // (then known absent for the rest of the run).
+  SecretService* ServiceUnlessAbsent();
+
   bool m_absent = false;
 };

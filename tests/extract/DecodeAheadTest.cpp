@@ -141,16 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
              "field(18, (3 << 20) - 7)\nfield(22, (3 << 20) - 7)"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// Answers "go on" for the first blocks, then "stop", as a cancel does.
-class StopAfterBlocks : public CZipActionCallback {
- public:
-  explicit StopAfterBlocks(int blocks) : m_left(blocks) {}
-  bool Callback(std::uint64_t) override { return m_left-- > 0; }
-
- private:
-  int m_left;
-};
-
 TEST(DecodeAheadCancel, StopsWithinABlockAndLeavesNoFile) {
   IsolatedSettings settings;
   TempDir work;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <ctime>
 #include <iosfwd>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "TestHarness.h"
+#include "zip/ZipArchiveCallback.h"
 
 namespace extract_test {
 
@@ -60,5 +62,15 @@ void MakeSourceTree(const std::string& root);
 
 // Changes one byte of an entry's stored data (offset from the data start).
 void FlipDataByte(const std::string& archive, const std::string& entry, long offset);
+
+// Answers "go on" for the first blocks, then "stop", as a cancel does.
+class StopAfterBlocks : public CZipActionCallback {
+ public:
+  explicit StopAfterBlocks(int blocks) : m_left(blocks) {}
+  bool Callback(std::uint64_t) override { return m_left-- > 0; }
+
+ private:
+  int m_left;
+};
 
 }  // namespace extract_test

@@ -176,16 +176,6 @@ TEST_F(HostileArchiveTest, ReadOnlyEarlierFileIsReplaced) {
   EXPECT_EQ(info.st_mtime, testing_support::LocalTime(2020, 1, 2, 3, 4, 6));
 }
 
-// Answers "go on" for the first blocks, then "stop", as a cancel does.
-class StopAfterBlocks : public CZipActionCallback {
- public:
-  explicit StopAfterBlocks(int blocks) : m_left(blocks) {}
-  bool Callback(std::uint64_t) override { return m_left-- > 0; }
-
- private:
-  int m_left;
-};
-
 TEST_F(HostileArchiveTest, CancelDuringAnEntryLeavesNoPartialFileAndKeepsTheEarlierOne) {
   MakeArchive("entry('big.bin', os.urandom(20 * 65536))");
   for (const bool earlier : {false, true}) {
