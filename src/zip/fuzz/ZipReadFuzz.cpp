@@ -1,6 +1,7 @@
 // libFuzzer target for the reading side of the ZIP layer on arbitrary bytes:
-// opening, entry information, testing and extracting every entry (under a
-// password, so that encrypted entries are decrypted too).
+// opening, entry information, testing and extracting every entry through the
+// extraction output (under a password, so that encrypted entries are
+// decrypted too).
 #include <stdlib.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "ZipArchive.h"
+#include "extract/ZipEntryOutput.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(file);
 
   CZipArchive archive;
+  CZipEntryOutput output(out, {archivePath}, false);
   Try([&] {
     archive.Open(archivePath, CZipArchive::zipOpenReadOnly);
     archive.SetPassword("fuzz");
@@ -48,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::uint64_t index = 0; index < count; ++index) {
       Try([&] { archive.GetFileInfo(index); });
       Try([&] { archive.TestFile(index); });
-      Try([&] { archive.ExtractFile(index, out); });
+      Try([&] { output.Extract(archive, index); });
     }
   });
   archive.Close(CZipArchive::afterException);
