@@ -13,18 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "ZipRecords.h"
 #include "util/ByteOrder.h"
 #include "util/EntryNameDecoding.h"
 
 namespace {
 
-constexpr std::uint32_t kEndOfCentralDirectory = 0x06054b50;
-constexpr std::uint32_t kZip64Locator = 0x07064b50;
-constexpr std::uint32_t kZip64EndOfCentralDirectory = 0x06064b50;
-constexpr std::uint32_t kCentralHeader = 0x02014b50;
-constexpr std::uint32_t kLocalHeader = 0x04034b50;
+using namespace zip_records;
+
 constexpr std::uint8_t kUtf8FlagInHighByte = 0x08;  // general purpose bit 11
-constexpr std::size_t kLongestTail = 22 + 0xFFFF;    // record and the longest comment
 constexpr std::uint64_t kLargestCentralDirectory = 1ull << 30;
 
 bool ReadAt(int fd, std::uint64_t offset, std::vector<std::uint8_t>& buffer) {

@@ -8,16 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "ZipRecords.h"
 #include "util/ByteOrder.h"
 
 namespace {
 
-constexpr std::uint32_t kLocalHeader = 0x04034b50;
-constexpr std::uint32_t kCentralHeader = 0x02014b50;
-constexpr std::uint32_t kEndRecord = 0x06054b50;
-constexpr std::uint32_t kZip64EndRecord = 0x06064b50;
-constexpr std::uint32_t kZip64Locator = 0x07064b50;
-constexpr std::size_t kMaxCommentAndRecord = 0xFFFF + 22;
+using namespace zip_records;
 
 class File {
  public:
@@ -82,14 +78,14 @@ std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
   const File file(archivePath);
   if (file.Size() < 22) return std::nullopt;
   // The end record: the last signature within the largest comment's reach.
-  const std::uint64_t tailSize = std::min<std::uint64_t>(file.Size(), kMaxCommentAndRecord);
+  const std::uint64_t tailSize = std::min<std::uint64_t>(file.Size(), kLongestTail);
   std::vector<std::uint8_t> tail;
   if (!file.Read(file.Size() - tailSize, tailSize, &tail)) return std::nullopt;
   std::size_t at = tail.size() - 22 + 1;
   do {
     --at;
-  } while (at > 0 && LoadLittleEndian64(&tail[at], 4) != kEndRecord);
-  if (LoadLittleEndian64(&tail[at], 4) != kEndRecord) return std::nullopt;
+  } while (at > 0 && LoadLittleEndian64(&tail[at], 4) != kEndOfCentralDirectory);
+  if (LoadLittleEndian64(&tail[at], 4) != kEndOfCentralDirectory) return std::nullopt;
   const std::uint64_t endRecord = file.Size() - tailSize + at;
   std::uint64_t count = LoadLittleEndian64(&tail[at + 10], 2);
   std::uint64_t directorySize = LoadLittleEndian64(&tail[at + 12], 4);
@@ -97,7 +93,7 @@ std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
   std::vector<std::uint8_t> bytes;
   if (endRecord >= 20 && file.Read(endRecord - 20, 20, &bytes) && LoadLittleEndian64(bytes.data(), 4) == kZip64Locator) {
     const std::uint64_t zip64End = LoadLittleEndian64(&bytes[8], 8);
-    if (file.Read(zip64End, 56, &bytes) && LoadLittleEndian64(bytes.data(), 4) == kZip64EndRecord) {
+    if (file.Read(zip64End, 56, &bytes) && LoadLittleEndian64(bytes.data(), 4) == kZip64EndOfCentralDirectory) {
       count = LoadLittleEndian64(&bytes[32], 8);
       directorySize = LoadLittleEndian64(&bytes[40], 8);
       directoryStart = LoadLittleEndian64(&bytes[48], 8);

@@ -1,0 +1,16 @@
+// Signatures and sizes of the ZIP format's records, for the readers that
+// look at an archive's bytes beside libzip.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zip_records {
+inline constexpr std::uint32_t kLocalHeader = 0x04034b50;
+inline constexpr std::uint32_t kCentralHeader = 0x02014b50;
+inline constexpr std::uint32_t kEndOfCentralDirectory = 0x06054b50;
+inline constexpr std::uint32_t kZip64EndOfCentralDirectory = 0x06064b50;
+inline constexpr std::uint32_t kZip64Locator = 0x07064b50;
+// The end record with the longest comment it can carry.
+inline constexpr std::size_t kLongestTail = 22 + 0xFFFF;
+}  // namespace zip_records
