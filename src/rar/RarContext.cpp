@@ -3,10 +3,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/JobState.h"
-
-CRarContext::CRarContext(JobState* job) : m_job(job) {}
-
 void CRarContext::SetExitCode(int code) {
   switch (code) {
     case RAR_WARNING:
@@ -26,36 +22,6 @@ void CRarContext::SetExitCode(int code) {
 void CRarContext::AbortRun(int code) {
   SetExitCode(code);
   throw static_cast<RAR_EXIT>(code);
-}
-
-void CRarContext::AddJobError(const std::string& text) {
-  if (m_job) m_job->m_errors.push_back(text);
-}
-
-std::size_t CRarContext::JobErrorCount() const { return m_job ? m_job->m_errors.size() : 0; }
-
-void CRarContext::DropJobErrorsAfter(std::size_t count) {
-  if (m_job && m_job->m_errors.size() > count) m_job->m_errors.resize(count);
-}
-
-bool CRarContext::CancelRequested() const {
-  return m_job && m_job->m_cancelRequested.load(std::memory_order_relaxed) != 0;
-}
-
-void CRarContext::AddDoneBytes(std::int64_t bytes) {
-  if (m_job) m_job->m_doneBytes.fetch_add(bytes, std::memory_order_relaxed);
-}
-
-void CRarContext::ResetDoneBytes() {
-  if (m_job) m_job->m_doneBytes.store(0, std::memory_order_relaxed);
-}
-
-void CRarContext::SetTotalBytes(std::int64_t bytes) {
-  if (m_job) m_job->m_totalBytes.store(bytes, std::memory_order_relaxed);
-}
-
-void CRarContext::EntryStarted(const std::string& name) {
-  if (m_job) m_job->m_currentEntry.Publish(name);
 }
 
 namespace {
@@ -113,22 +79,22 @@ void ReportRarMessage(CRarContext& context, const RarMessage* message, ...) {
 
   switch (RuleFor(message)) {
     case Rule::Collect:
-      context.AddJobError(text);
+      context.m_sink.AddError(text);
       break;
     case Rule::Drop:
       break;
     case Rule::CorruptArchive:
-      context.AddJobError("Corrupt archive: " + context.m_archiveName);
+      context.m_sink.AddError("Corrupt archive: " + context.m_archiveName);
       break;
     case Rule::WrongPassword:
       context.m_exitCode = RAR_BAD_PASSWORD;
       ++context.m_errorCount;
       throw RAR_BAD_PASSWORD;
     case Rule::PreviousVolume:
-      context.AddJobError(context.m_archiveName + ": " + text);
+      context.m_sink.AddError(context.m_archiveName + ": " + text);
       break;
     case Rule::NoFiles:
-      context.AddJobError(context.m_archiveName +
+      context.m_sink.AddError(context.m_archiveName +
                           ": The archive is either in unknown format or damaged");
       break;
   }

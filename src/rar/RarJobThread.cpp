@@ -1,13 +1,17 @@
 // The worker procedure of the RAR job and the probe of a lone argument: the
 // parts of the job that talk to the job state.
+#include "RarJob.h"
+
 #include "app/JobState.h"
 #include "RarContext.h"
 #include "RarCrypto.h"
-#include "RarJob.h"
+#include "RarEngine.h"
+#include "RarJobSink.h"
 #include "RarVolume.h"
 
 unsigned RarJobThread(JobState& job) {
-  CRarContext context(&job);
+  RarJobSink sink(job);
+  CRarContext context(sink);
   job.m_totalBytes.store(0, std::memory_order_relaxed);
   job.m_doneBytes.store(0, std::memory_order_relaxed);
   if (job.m_paths.empty()) {
@@ -34,7 +38,8 @@ unsigned RarJobThread(JobState& job) {
 }
 
 bool ProbeRarArchive(JobState& job, const std::string& path) {
-  CRarContext context(&job);
+  RarJobSink sink(job);
+  CRarContext context(sink);
   return IsRarArchive(context, path);
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "util/PathHelpers.h"
-#include "app/JobState.h"
 #include "RarContext.h"
 #include "RarDecoder.h"
 #include "RarNames.h"
@@ -131,7 +130,7 @@ class ExtractionRun {
       ReportRarMessage(m_ctx, &rarmsg::kCannotCreateDirectory, m_ctx.m_destFolder.c_str());
       m_ctx.AbortRun(RAR_CREATE);
     }
-    if (m_ctx.m_job && m_ctx.m_job->m_destinationCreated) m_tree->AdoptDestination();
+    if (m_ctx.m_sink.DestinationCreated()) m_tree->AdoptDestination();
     // No entry may replace the archive or a volume of its set.
     m_tree->Protect(m_firstVolume);
     for (const std::string& volume : m_set.volumes) m_tree->Protect(volume);
@@ -140,7 +139,7 @@ class ExtractionRun {
   // An entry refused for the destination's safety: the output library's
   // text names it, and the run goes on.
   void PassOver(const std::string& text) {
-    if (!m_ctx.m_messagesOff) m_ctx.AddJobError(text);
+    if (!m_ctx.m_messagesOff) m_ctx.m_sink.AddError(text);
     m_ctx.SetExitCode(RAR_WARNING);
   }
 
@@ -161,7 +160,7 @@ class ExtractionRun {
   }
 
   void CheckCancel() {
-    if (m_ctx.CancelRequested()) m_ctx.AbortRun(RAR_USER_BREAK);
+    if (m_ctx.m_sink.CancelRequested()) m_ctx.AbortRun(RAR_USER_BREAK);
   }
 
   void RunEntries() {
@@ -230,7 +229,7 @@ class ExtractionRun {
     CheckCancel();
     const SetEntry& entry = m_set.entries[index];
     const FileHeader& header = entry.header;
-    m_ctx.EntryStarted(header.name);
+    m_ctx.m_sink.EntryStarted(header.name);
     if (entry.continued) {
       ReportRarMessage(m_ctx, &rarmsg::kNeedPreviousVolume, header.name.c_str());
       m_ctx.SetExitCode(RAR_OPEN);
@@ -369,7 +368,7 @@ class ExtractionRun {
           break;
         }
       }
-      m_ctx.AddDoneBytes(static_cast<std::int64_t>(got));
+      m_ctx.m_sink.AddDoneBytes(static_cast<std::int64_t>(got));
       crc = ::crc32(crc, m_block.data(), static_cast<uInt>(got));
       if (file) {
         try {
@@ -403,7 +402,7 @@ class ExtractionRun {
   // would loop for ever.
   void EncryptedDataFailed(const FileHeader& header) {
     const std::string entry = m_firstVolume + '\n' + header.name;
-    if (m_ctx.m_job && m_ctx.m_job->m_dataCheckMemo.Matches(entry, m_password)) return;
+    if (m_ctx.m_sink.FailedBefore(entry, m_password)) return;
     m_findings->failedEncryptedEntry = entry;
     ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
     m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off

@@ -4,19 +4,24 @@
 #include <string>
 
 #include "RarContext.h"
+#include "RarJobSink.h"
 #include "TestHarness.h"
 
 namespace {
 
 struct SinkTest : testing::Test {
-  SinkTest() : dialog(ui, JobServices{}), context(&dialog) { testing_support::EnsureApplication(); }
+  SinkTest() : dialog(ui, JobServices{}), sink(dialog), context(sink) {
+    testing_support::EnsureApplication();
+  }
   ScriptedFrontEnd ui;
   CPelorixDlg dialog;
+  RarJobSink sink;
   CRarContext context;
 };
 
 TEST(RarContext, StartsAsTheJobExpects) {
-  CRarContext context(nullptr);
+  NullRarSink none;
+  CRarContext context(none);
   EXPECT_EQ(context.m_exitCode, 0);
   EXPECT_EQ(context.m_errorCount, 0);
   EXPECT_TRUE(context.m_quietIo);
@@ -37,7 +42,8 @@ TEST(RarContext, SetExitCodePrecedence) {
       {0, 1, 1}, {0, 2, 2},  {3, 2, 3},     {12, 3, 3}, {255, 1, 255},
   };
   for (const Case& c : cases) {
-    CRarContext context(nullptr);
+    NullRarSink none;
+    CRarContext context(none);
     context.m_exitCode = c.before;
     context.SetExitCode(c.code);
     EXPECT_EQ(context.m_exitCode, c.after) << c.code << " after " << c.before;
@@ -46,7 +52,8 @@ TEST(RarContext, SetExitCodePrecedence) {
 }
 
 TEST(RarContext, AbortRunRecordsAndThrows) {
-  CRarContext context(nullptr);
+  NullRarSink none;
+  CRarContext context(none);
   context.m_exitCode = 3;
   try {
     context.AbortRun(255);

@@ -14,7 +14,9 @@
 #include "ByteOrder.h"
 #include "RarContext.h"
 #include "RarDecoder.h"
+#include "RarEngine.h"
 #include "RarJob.h"
+#include "RarJobSink.h"
 #include "RarTestSupport.h"
 #include "RarTestWriter.h"
 #include "RarSet.h"
@@ -38,7 +40,8 @@ EngineRun RunEngine(const std::string& archive, const std::string& destination, 
   testing_support::EnsureApplication();
   ScriptedFrontEnd ui;
   CPelorixDlg dialog(ui, JobServices{});
-  CRarContext context(&dialog);
+  RarJobSink sink(dialog);
+  CRarContext context(sink);
   context.m_test = test;
   EngineRun run;
   run.code = RunRarEngine(context, archive, destination, password);
@@ -82,17 +85,18 @@ bool HasTemporaryFiles(const std::string& root) {
   return false;
 }
 
-// The fuzz target runs the engine with a context that has no job behind it.
+// The fuzz target runs the engine with a sink that does nothing.
 TEST(RarHostile, RunsWithoutAJob) {
   TempDir dir;
   WriteFile(dir / "a.rar", Archive(StoredEntry("a.txt", "abc", 3, 0100644)));
   WriteFile(dir / "broken.rar", Archive(StoredEntry("b.txt", "abc", 3, 0100644)).substr(0, 40));
   for (const bool test : {true, false}) {
     SCOPED_TRACE(test ? "test" : "extract");
-    CRarContext good(nullptr);
+    NullRarSink none;
+    CRarContext good(none);
     good.m_test = test;
     EXPECT_EQ(RunRarEngine(good, dir / "a.rar", dir / "out", ""), 0);
-    CRarContext broken(nullptr);
+    CRarContext broken(none);
     broken.m_test = test;
     EXPECT_NE(RunRarEngine(broken, dir / "broken.rar", dir / "out", ""), 0);
   }
@@ -491,7 +495,8 @@ TEST(RarHostile, TheFirstVolumeSearchTakesNamesInSortedOrder) {
   testing_support::EnsureApplication();
   ScriptedFrontEnd ui;
   CPelorixDlg dialog(ui, JobServices{});
-  CRarContext context(&dialog);
+  RarJobSink sink(dialog);
+  CRarContext context(sink);
   // Whatever order the folder lists them in, the first by name is taken.
   EXPECT_EQ(FindFirstVolume(context, volumes.back()), volumes[1]);
 }

@@ -1,6 +1,6 @@
 // libFuzzer target for whole RAR runs on arbitrary bytes: the driver, the
 // set walk, decoding through the decoder helper, and the output tree (test
-// and extraction, without a password).
+// and extraction, without a password), with a sink that does nothing.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -9,7 +9,8 @@
 #include <string>
 
 #include "RarContext.h"
-#include "RarJob.h"
+#include "RarEngine.h"
+#include "RarSink.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fwrite(data, 1, size, file);
   std::fclose(file);
 
-  CRarContext context(nullptr);
+  NullRarSink sink;
+  CRarContext context(sink);
   context.m_test = size == 0 || (data[0] & 1) == 0;
   RunRarEngine(context, archive, out, "");
   std::error_code ignored;

@@ -1,4 +1,4 @@
-#include "RarJob.h"
+#include "RarEngine.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "util/PathHelpers.h"
-#include "app/JobState.h"
 #include "RarContext.h"
 #include "RarCrypto.h"
 #include "RarRun.h"
@@ -127,7 +126,7 @@ std::int64_t CountRarBytes(CRarContext& context, std::string archive) {
   rar::ScannedSet set;
   RecordFailures(context, [&] {
     const std::function<void()> stopOnCancel = [&] {
-      if (context.CancelRequested()) context.AbortRun(RAR_USER_BREAK);
+      if (context.m_sink.CancelRequested()) context.AbortRun(RAR_USER_BREAK);
     };
     rar::ScanSet(archive, nullptr, stopOnCancel, set);
     for (const rar::SetItem& item : set.items) {
@@ -164,17 +163,17 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   context.m_destFolder = destination;
   const std::string first = FindFirstVolume(context, archive);
   const std::int64_t total = CountRarBytes(context, first);
-  context.SetTotalBytes(total);
+  context.m_sink.SetTotalBytes(total);
   context.m_messagesOff = false;
   context.m_quietIo = false;
-  const std::size_t errorsBefore = context.JobErrorCount();
+  const std::size_t errorsBefore = context.m_sink.ErrorCount();
   RarRunFindings findings;
   // Entries encrypted across volumes are read with the cipher restarted in
   // each part; when that fails the check, the set is read again with one
   // chain running on across the parts, as some archivers write them.
   for (const bool chainAcrossParts : {false, true}) {
-    context.DropJobErrorsAfter(errorsBefore);
-    context.ResetDoneBytes();
+    context.m_sink.DropErrorsAfter(errorsBefore);
+    context.m_sink.ResetDoneBytes();
     context.m_archiveName = first;
     context.m_exitCode = 0;
     context.m_errorCount = 0;
@@ -184,8 +183,8 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
     if (context.m_exitCode != RAR_BAD_PASSWORD || !findings.splitEncrypted) break;
   }
   // The next failure of this entry under this password is damage.
-  if (context.m_exitCode == RAR_BAD_PASSWORD && context.m_job && !findings.failedEncryptedEntry.empty()) {
-    context.m_job->m_dataCheckMemo.Remember(findings.failedEncryptedEntry, password);
+  if (context.m_exitCode == RAR_BAD_PASSWORD && !findings.failedEncryptedEntry.empty()) {
+    context.m_sink.RememberFailure(findings.failedEncryptedEntry, password);
   }
   SecureWipe(password.data(), password.size());
   return context.m_exitCode;
