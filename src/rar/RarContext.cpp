@@ -1,7 +1,7 @@
 #include "RarContext.h"
 
-#include <cstdarg>
-#include <cstdio>
+#include "util/JobError.h"
+#include "util/TextLimit.h"
 
 void CRarContext::SetExitCode(int code) {
   switch (code) {
@@ -19,65 +19,53 @@ void CRarContext::SetExitCode(int code) {
   ++m_errorCount;
 }
 
-void CRarContext::AbortRun(int code) {
-  SetExitCode(code);
-  throw static_cast<RAR_EXIT>(code);
-}
-
 namespace {
 
 enum class Rule { Collect, Drop, CorruptArchive, WrongPassword, PreviousVolume, NoFiles };
 
-struct TableEntry {
-  const RarMessage* message;
-  Rule rule;
-};
-
-using namespace rarmsg;
-
-const TableEntry kTable[] = {
-    {&kNeedRarVersion, Rule::Drop},
-    {&kUnsupportedFormat, Rule::Drop},
-    {&kCorruptArchiveRepair, Rule::CorruptArchive},
-    {&kEncryptedCrcFailed, Rule::WrongPassword},
-    {&kNeedPreviousVolume, Rule::PreviousVolume},
-    {&kNoFilesToExtract, Rule::NoFiles},
-    {&kReadError, Rule::Collect},
-    {&kCannotCreate, Rule::Collect},
-    {&kCannotOpen, Rule::Collect},
-    {&kCannotCreateDirectory, Rule::Collect},
-    {&kFileHeaderCorrupt, Rule::Collect},
-    {&kUnexpectedEnd, Rule::Collect},
-    {&kInvalidFileName, Rule::Collect},
-    {&kCannotReadContents, Rule::Collect},
-    {&kNotEnoughDiskSpace, Rule::Collect},
-    {&kArchiveHeaderCorrupt, Rule::Collect},
-    {&kCannotFindVolume, Rule::Collect},
-    {&kCrcFailed, Rule::Collect},
-    {&kCorruptDataBlock, Rule::Collect},
-};
-
-Rule RuleFor(const RarMessage* message) {
-  for (const TableEntry& entry : kTable) {
-    if (entry.message == message) return entry.rule;
+Rule RuleFor(RarMessageId id) {
+  switch (id) {
+    case RarMessageId::kNeedRarVersion:
+    case RarMessageId::kUnsupportedFormat:
+    case RarMessageId::kWriteError:
+    case RarMessageId::kGeneral:
+      return Rule::Drop;
+    case RarMessageId::kCorruptArchiveRepair:
+      return Rule::CorruptArchive;
+    case RarMessageId::kEncryptedCrcFailed:
+      return Rule::WrongPassword;
+    case RarMessageId::kNeedPreviousVolume:
+      return Rule::PreviousVolume;
+    case RarMessageId::kNoFilesToExtract:
+      return Rule::NoFiles;
+    case RarMessageId::kReadError:
+    case RarMessageId::kCannotCreate:
+    case RarMessageId::kCannotOpen:
+    case RarMessageId::kCannotCreateDirectory:
+    case RarMessageId::kFileHeaderCorrupt:
+    case RarMessageId::kUnexpectedEnd:
+    case RarMessageId::kInvalidFileName:
+    case RarMessageId::kCannotReadContents:
+    case RarMessageId::kNotEnoughDiskSpace:
+    case RarMessageId::kArchiveHeaderCorrupt:
+    case RarMessageId::kCannotFindVolume:
+    case RarMessageId::kCrcFailed:
+    case RarMessageId::kCorruptDataBlock:
+      return Rule::Collect;
   }
   return Rule::Drop;
 }
 
-// One buffer for the whole process: only one RAR activity runs at a time.
-char g_formatBuffer[3072];
+// A text for the user stays within 3 KB, whatever the length of a hostile
+// entry name (up to 64 KB).
+constexpr std::size_t kMaxMessageBytes = 3071;
 
 }  // namespace
 
-void ReportRarMessage(CRarContext& context, const RarMessage* message, ...) {
+void ReportRarMessage(CRarContext& context, const RarMessage& message) {
   if (context.m_messagesOff) return;
-  va_list arguments;
-  va_start(arguments, message);
-  std::vsnprintf(g_formatBuffer, sizeof g_formatBuffer, message->format, arguments);
-  va_end(arguments);
-  const std::string text(g_formatBuffer);
-
-  switch (RuleFor(message)) {
+  const std::string text = LimitUtf8(message.text, kMaxMessageBytes);
+  switch (RuleFor(message.id)) {
     case Rule::Collect:
       context.m_sink.AddError(text);
       break;
@@ -87,15 +75,13 @@ void ReportRarMessage(CRarContext& context, const RarMessage* message, ...) {
       context.m_sink.AddError("Corrupt archive: " + context.m_archiveName);
       break;
     case Rule::WrongPassword:
-      context.m_exitCode = RAR_BAD_PASSWORD;
-      ++context.m_errorCount;
-      throw RAR_BAD_PASSWORD;
+      throw JobError(JobError::Code::kWrongPassword, text);
     case Rule::PreviousVolume:
       context.m_sink.AddError(context.m_archiveName + ": " + text);
       break;
     case Rule::NoFiles:
       context.m_sink.AddError(context.m_archiveName +
-                          ": The archive is either in unknown format or damaged");
+                              ": The archive is either in unknown format or damaged");
       break;
   }
 }

@@ -21,8 +21,6 @@ class CRarContext {
   // Records an exit code: 1 and 255 only over 0, 2 only over 0 or 1, any
   // other code always; every call counts one failure.
   void SetExitCode(int code);
-  // Records the code and ends the run by throwing it as RAR_EXIT.
-  [[noreturn]] void AbortRun(int code);
 
   std::int32_t m_exitCode = 0;
   std::int32_t m_errorCount = 0;
@@ -35,7 +33,7 @@ class CRarContext {
   bool m_test = false;
 };
 
-// Formats the message into one bounded buffer and applies its rule from the
-// message table (drop, collect, collect a composed text, or end the
-// run with RAR_BAD_PASSWORD).
-void ReportRarMessage(CRarContext& context, const RarMessage* message, ...);
+// Applies the message's rule from the message table: drop it, collect its
+// text or a composed one, or end the run for a wrong password (a JobError
+// kWrongPassword).
+void ReportRarMessage(CRarContext& context, const RarMessage& message);

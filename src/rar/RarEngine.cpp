@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "util/JobError.h"
 #include "util/PathHelpers.h"
 #include "RarContext.h"
 #include "RarCrypto.h"
@@ -28,8 +29,8 @@ template <typename Body>
 void RecordFailures(CRarContext& context, Body body) {
   try {
     body();
-  } catch (RAR_EXIT code) {
-    context.SetExitCode(code);
+  } catch (const JobError& error) {
+    context.SetExitCode(RarExitCodeFor(error.code));
   } catch (const std::bad_alloc&) {
     context.SetExitCode(RAR_MEMORY);
   } catch (...) {
@@ -90,8 +91,8 @@ std::string FindFirstVolume(CRarContext& context, std::string archive) {
   rar::RarVolume volume;
   if (!volume.Open(archive)) {
     const int error = errno;
-    ReportRarMessage(context, &rarmsg::kCannotOpen, archive.c_str());
-    ReportRarMessage(context, &rarmsg::kGeneral, std::strerror(error));
+    ReportRarMessage(context, rarmsg::CannotOpen(archive));
+    ReportRarMessage(context, rarmsg::General(std::strerror(error)));
     return result;
   }
   RecordFailures(context, [&] {
@@ -126,11 +127,11 @@ std::int64_t CountRarBytes(CRarContext& context, std::string archive) {
   rar::ScannedSet set;
   RecordFailures(context, [&] {
     const std::function<void()> stopOnCancel = [&] {
-      if (context.m_sink.CancelRequested()) context.AbortRun(RAR_USER_BREAK);
+      if (context.m_sink.CancelRequested()) throw JobError(JobError::Code::kCancelled);
     };
     rar::ScanSet(archive, nullptr, stopOnCancel, set);
     for (const rar::SetItem& item : set.items) {
-      if (item.kind == rar::SetItem::kNeedPassword) context.AbortRun(RAR_NEED_PASSWORD);
+      if (item.kind == rar::SetItem::kNeedPassword) throw JobError(JobError::Code::kNeedPassword);
     }
   });
   for (const rar::SetEntry& entry : set.entries) {
@@ -144,8 +145,8 @@ bool IsRarArchive(CRarContext& context, std::string path) {
   rar::RarVolume volume;
   if (!volume.Open(path)) {
     const int error = errno;
-    ReportRarMessage(context, &rarmsg::kCannotOpen, path.c_str());
-    ReportRarMessage(context, &rarmsg::kGeneral, std::strerror(error));
+    ReportRarMessage(context, rarmsg::CannotOpen(path));
+    ReportRarMessage(context, rarmsg::General(std::strerror(error)));
     return rarExtension;
   }
   try {

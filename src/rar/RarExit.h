@@ -1,6 +1,8 @@
-// Exit codes of a RAR run. The layer and the sink throw them by value to end
-// a run; the driver catches them and returns the context's exit code.
+// Exit codes of a RAR run, what the run reports when it ends. A JobError
+// that ends a run is recorded as the code RarExitCodeFor gives it.
 #pragma once
+
+#include "util/JobError.h"
 
 enum RAR_EXIT : int {
   RAR_SUCCESS = 0,
@@ -17,3 +19,5 @@ enum RAR_EXIT : int {
   RAR_BAD_PASSWORD = 12,   // a check on encrypted data or headers failed
   RAR_USER_BREAK = 255,    // cancelled by the user
 };
+
+RAR_EXIT RarExitCodeFor(JobError::Code code);

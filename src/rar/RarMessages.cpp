@@ -1,32 +1,99 @@
 #include "RarMessages.h"
 
+namespace {
+
+// A name is shown up to its first NUL byte, which a hostile header may hold.
+std::string Shown(const std::string& name) { return name.substr(0, name.find('\0')); }
+
+}  // namespace
+
 namespace rarmsg {
 
-const RarMessage kNeedRarVersion{"\nYou need RAR %d.%d to unpack it"};
-const RarMessage kUnsupportedFormat{
-    "\nUnsupported archive format. Please update RAR to a newer version."};
-const RarMessage kCorruptArchiveRepair{"Corrupt archive - use 'Repair' command"};
-const RarMessage kEncryptedCrcFailed{
-    "\nCRC failed in the encrypted file %s. Corrupt file or wrong password."};
-const RarMessage kNeedPreviousVolume{
-    "\nWARNING: You need to start extraction from a previous volume to unpack %s"};
-const RarMessage kNoFilesToExtract{"\nNo files to extract"};
+RarMessage NeedRarVersion(int major, int minor) {
+  return {RarMessageId::kNeedRarVersion, "\nYou need RAR " + std::to_string(major) + "." +
+                                             std::to_string(minor) + " to unpack it"};
+}
 
-const RarMessage kReadError{"Read error in the file %s"};
-const RarMessage kCannotCreate{"\nCannot create %s"};
-const RarMessage kCannotOpen{"\nCannot open %s"};
-const RarMessage kCannotCreateDirectory{"\nCannot create directory %s"};
-const RarMessage kFileHeaderCorrupt{"\n%s - the file header is corrupt"};
-const RarMessage kUnexpectedEnd{"\nUnexpected end of archive"};
-const RarMessage kInvalidFileName{"\nERROR: Invalid file name %s"};
-const RarMessage kCannotReadContents{"\nCannot read contents of %s"};
-const RarMessage kNotEnoughDiskSpace{"\nERROR: Not enough disk space for %s."};
-const RarMessage kArchiveHeaderCorrupt{"\nThe archive header is corrupt"};
-const RarMessage kCannotFindVolume{"\nCannot find volume %s"};
-const RarMessage kCrcFailed{"\n%-20s - CRC failed"};
-const RarMessage kCorruptDataBlock{"\nERROR: Corrupt %s data block"};
+RarMessage UnsupportedFormat() {
+  return {RarMessageId::kUnsupportedFormat,
+          "\nUnsupported archive format. Please update RAR to a newer version."};
+}
 
-const RarMessage kWriteError{"Write error in the file %s"};
-const RarMessage kGeneral{"\n%s"};
+RarMessage CorruptArchiveRepair() {
+  return {RarMessageId::kCorruptArchiveRepair, "Corrupt archive - use 'Repair' command"};
+}
+
+RarMessage EncryptedCrcFailed(const std::string& name) {
+  return {RarMessageId::kEncryptedCrcFailed,
+          "\nCRC failed in the encrypted file " + Shown(name) +
+              ". Corrupt file or wrong password."};
+}
+
+RarMessage NeedPreviousVolume(const std::string& name) {
+  return {RarMessageId::kNeedPreviousVolume,
+          "\nWARNING: You need to start extraction from a previous volume to unpack " +
+              Shown(name)};
+}
+
+RarMessage NoFilesToExtract() { return {RarMessageId::kNoFilesToExtract, "\nNo files to extract"}; }
+
+RarMessage ReadError(const std::string& file) {
+  return {RarMessageId::kReadError, "Read error in the file " + Shown(file)};
+}
+
+RarMessage CannotCreate(const std::string& path) {
+  return {RarMessageId::kCannotCreate, "\nCannot create " + Shown(path)};
+}
+
+RarMessage CannotOpen(const std::string& path) {
+  return {RarMessageId::kCannotOpen, "\nCannot open " + Shown(path)};
+}
+
+RarMessage CannotCreateDirectory(const std::string& path) {
+  return {RarMessageId::kCannotCreateDirectory, "\nCannot create directory " + Shown(path)};
+}
+
+RarMessage FileHeaderCorrupt(const std::string& name) {
+  return {RarMessageId::kFileHeaderCorrupt, "\n" + Shown(name) + " - the file header is corrupt"};
+}
+
+RarMessage UnexpectedEnd() { return {RarMessageId::kUnexpectedEnd, "\nUnexpected end of archive"}; }
+
+RarMessage InvalidFileName(const std::string& name) {
+  return {RarMessageId::kInvalidFileName, "\nERROR: Invalid file name " + Shown(name)};
+}
+
+RarMessage CannotReadContents(const std::string& name) {
+  return {RarMessageId::kCannotReadContents, "\nCannot read contents of " + Shown(name)};
+}
+
+RarMessage NotEnoughDiskSpace(const std::string& name) {
+  return {RarMessageId::kNotEnoughDiskSpace,
+          "\nERROR: Not enough disk space for " + Shown(name) + "."};
+}
+
+RarMessage ArchiveHeaderCorrupt() {
+  return {RarMessageId::kArchiveHeaderCorrupt, "\nThe archive header is corrupt"};
+}
+
+RarMessage CannotFindVolume(const std::string& name) {
+  return {RarMessageId::kCannotFindVolume, "\nCannot find volume " + Shown(name)};
+}
+
+RarMessage CrcFailed(const std::string& name) {
+  std::string padded = Shown(name);
+  if (padded.size() < 20) padded.resize(20, ' ');
+  return {RarMessageId::kCrcFailed, "\n" + padded + " - CRC failed"};
+}
+
+RarMessage CorruptDataBlock(const std::string& name) {
+  return {RarMessageId::kCorruptDataBlock, "\nERROR: Corrupt " + Shown(name) + " data block"};
+}
+
+RarMessage WriteError(const std::string& file) {
+  return {RarMessageId::kWriteError, "Write error in the file " + Shown(file)};
+}
+
+RarMessage General(const std::string& text) { return {RarMessageId::kGeneral, "\n" + Shown(text)}; }
 
 }  // namespace rarmsg

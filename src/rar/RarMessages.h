@@ -1,38 +1,67 @@
-// The messages the RAR layer can report. Each one is a distinct constant
-// object: the sink tells them apart by address, never by text.
+// The messages the RAR layer can report, each made by a call of its own
+// that gives its text. The message table (ReportRarMessage) tells them
+// apart by their id, never by their text.
 #pragma once
 
+#include <string>
+
+enum class RarMessageId {
+  // Messages with a rule of their own.
+  kNeedRarVersion,
+  kUnsupportedFormat,
+  kCorruptArchiveRepair,
+  kEncryptedCrcFailed,
+  kNeedPreviousVolume,
+  kNoFilesToExtract,
+  // Messages collected as they are.
+  kReadError,
+  kCannotCreate,
+  kCannotOpen,
+  kCannotCreateDirectory,
+  kFileHeaderCorrupt,
+  kUnexpectedEnd,
+  kInvalidFileName,
+  kCannotReadContents,
+  kNotEnoughDiskSpace,
+  kArchiveHeaderCorrupt,
+  kCannotFindVolume,
+  kCrcFailed,
+  kCorruptDataBlock,
+  // Messages the table drops (the layer still reports them where they arise).
+  kWriteError,
+  kGeneral,
+};
+
 struct RarMessage {
-  const char* format;  // printf format
+  RarMessageId id;
+  std::string text;
 };
 
 namespace rarmsg {
 
-// Messages with a rule of their own.
-extern const RarMessage kNeedRarVersion;
-extern const RarMessage kUnsupportedFormat;
-extern const RarMessage kCorruptArchiveRepair;
-extern const RarMessage kEncryptedCrcFailed;
-extern const RarMessage kNeedPreviousVolume;
-extern const RarMessage kNoFilesToExtract;
+RarMessage NeedRarVersion(int major, int minor);
+RarMessage UnsupportedFormat();
+RarMessage CorruptArchiveRepair();
+RarMessage EncryptedCrcFailed(const std::string& name);
+RarMessage NeedPreviousVolume(const std::string& name);
+RarMessage NoFilesToExtract();
 
-// Messages collected as formatted.
-extern const RarMessage kReadError;
-extern const RarMessage kCannotCreate;
-extern const RarMessage kCannotOpen;
-extern const RarMessage kCannotCreateDirectory;
-extern const RarMessage kFileHeaderCorrupt;
-extern const RarMessage kUnexpectedEnd;
-extern const RarMessage kInvalidFileName;
-extern const RarMessage kCannotReadContents;
-extern const RarMessage kNotEnoughDiskSpace;
-extern const RarMessage kArchiveHeaderCorrupt;
-extern const RarMessage kCannotFindVolume;
-extern const RarMessage kCrcFailed;
-extern const RarMessage kCorruptDataBlock;
+RarMessage ReadError(const std::string& file);
+RarMessage CannotCreate(const std::string& path);
+RarMessage CannotOpen(const std::string& path);
+RarMessage CannotCreateDirectory(const std::string& path);
+RarMessage FileHeaderCorrupt(const std::string& name);
+RarMessage UnexpectedEnd();
+RarMessage InvalidFileName(const std::string& name);
+RarMessage CannotReadContents(const std::string& name);
+RarMessage NotEnoughDiskSpace(const std::string& name);
+RarMessage ArchiveHeaderCorrupt();
+RarMessage CannotFindVolume(const std::string& name);
+// The name is padded to 20 characters.
+RarMessage CrcFailed(const std::string& name);
+RarMessage CorruptDataBlock(const std::string& name);
 
-// Messages the sink drops (the layer still reports them where they arise).
-extern const RarMessage kWriteError;
-extern const RarMessage kGeneral;
+RarMessage WriteError(const std::string& file);
+RarMessage General(const std::string& text);
 
 }  // namespace rarmsg

@@ -20,6 +20,7 @@
 #include "output/OutputTree.h"
 #include "output/PassedOverText.h"
 #include "output/PendingFile.h"
+#include "util/JobError.h"
 
 namespace rar {
 namespace {
@@ -100,19 +101,19 @@ class ExtractionRun {
       if (entry.header.Encrypted() && entry.parts.size() > 1) m_findings->splitEncrypted = true;
     }
     if (!m_set.opened) {
-      ReportRarMessage(m_ctx, &rarmsg::kCannotOpen, m_firstVolume.c_str());
-      ReportRarMessage(m_ctx, &rarmsg::kGeneral, std::strerror(m_set.openErrno));
+      ReportRarMessage(m_ctx, rarmsg::CannotOpen(m_firstVolume));
+      ReportRarMessage(m_ctx, rarmsg::General(std::strerror(m_set.openErrno)));
       m_ctx.SetExitCode(RAR_OPEN);
     } else if (m_set.signature != Signature::kRar4) {
       if (m_set.signature == Signature::kRar5) {
-        ReportRarMessage(m_ctx, &rarmsg::kUnsupportedFormat);
+        ReportRarMessage(m_ctx, rarmsg::UnsupportedFormat());
       }
       if (GetExtension(m_firstVolume) == "rar") m_ctx.SetExitCode(RAR_WARNING);
     } else {
       RunEntries();
     }
     if (m_processed == 0) {
-      ReportRarMessage(m_ctx, &rarmsg::kNoFilesToExtract);
+      ReportRarMessage(m_ctx, rarmsg::NoFilesToExtract());
       m_ctx.SetExitCode(RAR_NO_FILES);
     }
   }
@@ -127,8 +128,8 @@ class ExtractionRun {
     try {
       m_tree.emplace(m_ctx.m_destFolder);
     } catch (const output::OutputError&) {
-      ReportRarMessage(m_ctx, &rarmsg::kCannotCreateDirectory, m_ctx.m_destFolder.c_str());
-      m_ctx.AbortRun(RAR_CREATE);
+      ReportRarMessage(m_ctx, rarmsg::CannotCreateDirectory(m_ctx.m_destFolder));
+      throw JobError(JobError::Code::kCannotCreate);
     }
     if (m_ctx.m_sink.DestinationCreated()) m_tree->AdoptDestination();
     // No entry may replace the archive or a volume of its set.
@@ -149,8 +150,8 @@ class ExtractionRun {
       PassOver(error.what());
       return;
     }
-    ReportRarMessage(m_ctx, folder ? &rarmsg::kCannotCreateDirectory : &rarmsg::kCannotCreate,
-                     shownPath.c_str());
+    ReportRarMessage(m_ctx, folder ? rarmsg::CannotCreateDirectory(shownPath)
+                                   : rarmsg::CannotCreate(shownPath));
     m_ctx.SetExitCode(RAR_CREATE);
   }
 
@@ -160,12 +161,12 @@ class ExtractionRun {
   }
 
   void CheckCancel() {
-    if (m_ctx.m_sink.CancelRequested()) m_ctx.AbortRun(RAR_USER_BREAK);
+    if (m_ctx.m_sink.CancelRequested()) throw JobError(JobError::Code::kCancelled);
   }
 
   void RunEntries() {
     if (m_set.mainHeaderCorrupt) {
-      ReportRarMessage(m_ctx, &rarmsg::kArchiveHeaderCorrupt);
+      ReportRarMessage(m_ctx, rarmsg::ArchiveHeaderCorrupt());
       m_ctx.SetExitCode(RAR_CRC);
     }
     if (!m_ctx.m_test) OpenTree();
@@ -179,26 +180,26 @@ class ExtractionRun {
           m_ctx.m_archiveName = item.text;
           break;
         case SetItem::kCannotFindVolume:
-          ReportRarMessage(m_ctx, &rarmsg::kCannotFindVolume, item.text.c_str());
+          ReportRarMessage(m_ctx, rarmsg::CannotFindVolume(item.text));
           m_ctx.SetExitCode(RAR_OPEN);
           break;
         case SetItem::kFileHeaderCorrupt:
-          ReportRarMessage(m_ctx, &rarmsg::kFileHeaderCorrupt, item.text.c_str());
+          ReportRarMessage(m_ctx, rarmsg::FileHeaderCorrupt(item.text));
           m_ctx.SetExitCode(RAR_CRC);
           break;
         case SetItem::kArchiveHeaderCorrupt:
-          ReportRarMessage(m_ctx, &rarmsg::kArchiveHeaderCorrupt);
+          ReportRarMessage(m_ctx, rarmsg::ArchiveHeaderCorrupt());
           m_ctx.SetExitCode(RAR_CRC);
           break;
         case SetItem::kUnexpectedEnd:
-          ReportRarMessage(m_ctx, &rarmsg::kUnexpectedEnd);
+          ReportRarMessage(m_ctx, rarmsg::UnexpectedEnd());
           m_ctx.SetExitCode(RAR_WARNING);
           break;
         case SetItem::kNeedPassword:
-          m_ctx.AbortRun(RAR_NEED_PASSWORD);
+          throw JobError(JobError::Code::kNeedPassword);
         case SetItem::kBadPassword:
-          ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, m_ctx.m_archiveName.c_str());
-          m_ctx.AbortRun(RAR_BAD_PASSWORD);
+          ReportRarMessage(m_ctx, rarmsg::EncryptedCrcFailed(m_ctx.m_archiveName));
+          throw JobError(JobError::Code::kWrongPassword);
       }
     }
     FinishFolders();
@@ -220,8 +221,8 @@ class ExtractionRun {
     const std::function<void()> cancelCheck = [this] { CheckCancel(); };
     if (!m_decoder.Prepare(m_set, compressed, m_keys.get(), m_password, cancelCheck)) {
       if (m_decoder.Lost()) DecoderLost(m_set.entries[compressed.front()].header, true, nullptr);
-      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, &rarmsg::kReadError, m_ctx.m_archiveName.c_str());
-      m_ctx.AbortRun(RAR_FATAL);
+      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, rarmsg::ReadError(m_ctx.m_archiveName));
+      throw JobError(JobError::Code::kFailed);
     }
   }
 
@@ -231,7 +232,7 @@ class ExtractionRun {
     const FileHeader& header = entry.header;
     m_ctx.m_sink.EntryStarted(header.name);
     if (entry.continued) {
-      ReportRarMessage(m_ctx, &rarmsg::kNeedPreviousVolume, header.name.c_str());
+      ReportRarMessage(m_ctx, rarmsg::NeedPreviousVolume(header.name));
       m_ctx.SetExitCode(RAR_OPEN);
       return;
     }
@@ -241,13 +242,13 @@ class ExtractionRun {
       PassOverData(index);
       return;
     }
-    if (header.Encrypted() && m_password.empty()) m_ctx.AbortRun(RAR_NEED_PASSWORD);
+    if (header.Encrypted() && m_password.empty()) throw JobError(JobError::Code::kNeedPassword);
     if (!Supported(header)) {
       // RAR 1.5 compression and the older ciphers cannot be unpacked here.
       // The table drops the version note; the entry is still named, so that
       // it is not missed without a word.
-      ReportRarMessage(m_ctx, &rarmsg::kNeedRarVersion, header.unpVer / 10, header.unpVer % 10);
-      ReportRarMessage(m_ctx, &rarmsg::kCannotReadContents, header.name.c_str());
+      ReportRarMessage(m_ctx, rarmsg::NeedRarVersion(header.unpVer / 10, header.unpVer % 10));
+      ReportRarMessage(m_ctx, rarmsg::CannotReadContents(header.name));
       m_ctx.SetExitCode(RAR_WARNING);
       return;
     }
@@ -311,7 +312,7 @@ class ExtractionRun {
     const FileHeader& header = m_set.entries[index].header;
     std::string target;
     if (header.unpSize > kMaxLinkTarget) {
-      ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
+      ReportRarMessage(m_ctx, rarmsg::CrcFailed(header.name));
       m_ctx.SetExitCode(RAR_CRC);
       PassOverData(index);
       return;
@@ -388,9 +389,9 @@ class ExtractionRun {
     if (header.Encrypted()) EncryptedDataFailed(header);
     if (decoderFailed) {
       // unarr gave up on the data: it could not be unpacked.
-      ReportRarMessage(m_ctx, &rarmsg::kCorruptDataBlock, header.name.c_str());
+      ReportRarMessage(m_ctx, rarmsg::CorruptDataBlock(header.name));
     } else {
-      ReportRarMessage(m_ctx, &rarmsg::kCrcFailed, header.name.c_str());
+      ReportRarMessage(m_ctx, rarmsg::CrcFailed(header.name));
     }
     m_ctx.SetExitCode(RAR_CRC);
     return Outcome::kFailed;
@@ -404,8 +405,8 @@ class ExtractionRun {
     const std::string entry = m_firstVolume + '\n' + header.name;
     if (m_ctx.m_sink.FailedBefore(entry, m_password)) return;
     m_findings->failedEncryptedEntry = entry;
-    ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
-    m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off
+    ReportRarMessage(m_ctx, rarmsg::EncryptedCrcFailed(header.name));
+    throw JobError(JobError::Code::kWrongPassword);  // reached only while messages are off
   }
 
   // The decoder process crashed, was stopped by its limits or sent what it
@@ -415,26 +416,26 @@ class ExtractionRun {
   [[noreturn]] void DecoderLost(const FileHeader& header, bool atHeader, output::PendingFile* file) {
     if (file) file->Discard();
     if (header.Encrypted()) {
-      ReportRarMessage(m_ctx, &rarmsg::kEncryptedCrcFailed, header.name.c_str());
-      m_ctx.AbortRun(RAR_BAD_PASSWORD);  // reached only while messages are off
+      ReportRarMessage(m_ctx, rarmsg::EncryptedCrcFailed(header.name));
+      throw JobError(JobError::Code::kWrongPassword);  // reached only while messages are off
     }
-    ReportRarMessage(m_ctx, atHeader ? &rarmsg::kFileHeaderCorrupt : &rarmsg::kCrcFailed,
-                     header.name.c_str());
-    m_ctx.AbortRun(RAR_CRC);
+    ReportRarMessage(m_ctx, atHeader ? rarmsg::FileHeaderCorrupt(header.name)
+                                     : rarmsg::CrcFailed(header.name));
+    throw JobError(JobError::Code::kCrcMismatch);
   }
 
   // The table drops the write-error text, which would let a failed
   // extraction end like a good one: a full disk is named as such, any other
   // write failure as a file that could not be created.
   [[noreturn]] void WriteFailed(int error, const std::string* path) {
-    const char* shown = path ? path->c_str() : "";
+    const std::string shown = path ? *path : std::string();
     if (error == ENOSPC || error == EDQUOT) {
-      ReportRarMessage(m_ctx, &rarmsg::kNotEnoughDiskSpace, shown);
+      ReportRarMessage(m_ctx, rarmsg::NotEnoughDiskSpace(shown));
     } else {
-      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, &rarmsg::kWriteError, shown);
-      ReportRarMessage(m_ctx, &rarmsg::kCannotCreate, shown);
+      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, rarmsg::WriteError(shown));
+      ReportRarMessage(m_ctx, rarmsg::CannotCreate(shown));
     }
-    m_ctx.AbortRun(RAR_WRITE);
+    throw JobError(JobError::Code::kWriteFailed);
   }
 
   void FinishFolders() {
@@ -472,8 +473,9 @@ void RunRarExtraction(CRarContext& context, const std::string& firstVolume,
   rar::ExtractionRun run(context, firstVolume, password, chainAcrossParts, findings);
   try {
     run.Run();
-  } catch (RAR_EXIT code) {
-    if (code == RAR_NEED_PASSWORD || code == RAR_BAD_PASSWORD || code == RAR_USER_BREAK) {
+  } catch (const JobError& error) {
+    if (error.code == JobError::Code::kNeedPassword || error.code == JobError::Code::kWrongPassword ||
+        error.code == JobError::Code::kCancelled) {
       run.RemoveCreatedEmptyFolders();
     }
     throw;

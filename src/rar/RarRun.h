@@ -1,8 +1,7 @@
 // The extraction or test run over a whole archive or volume set: every
 // entry extracted below m_destFolder (or only checked when m_test is set),
 // progress and cancel per block of unpacked data, and every condition met
-// reported to the sink of the context. Ends by returning, or by throwing
-// RAR_EXIT.
+// reported through the context. Ends by returning, or by throwing JobError.
 #pragma once
 
 #include <string>

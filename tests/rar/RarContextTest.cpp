@@ -1,4 +1,4 @@
-// The context's exit-code rules and the message sink's table.
+// The context's exit-code rules and the message table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,28 +51,33 @@ TEST(RarContext, SetExitCodePrecedence) {
   }
 }
 
-TEST(RarContext, AbortRunRecordsAndThrows) {
-  NullRarSink none;
-  CRarContext context(none);
-  context.m_exitCode = 3;
-  try {
-    context.AbortRun(255);
-    FAIL() << "AbortRun returned";
-  } catch (RAR_EXIT code) {
-    EXPECT_EQ(code, RAR_USER_BREAK);
+TEST(RarContext, ErrorsThatEndARunMapOntoExitCodes) {
+  struct Case {
+    JobError::Code code;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {JobError::Code::kCancelled, 255},    {JobError::Code::kNeedPassword, 11},
+      {JobError::Code::kWrongPassword, 12}, {JobError::Code::kCrcMismatch, 3},
+      {JobError::Code::kWriteFailed, 5},    {JobError::Code::kCannotCreate, 9},
+      {JobError::Code::kNoMemory, 8},       {JobError::Code::kFailed, 2},
+      {JobError::Code::kFileError, 2},      {JobError::Code::kPassedOver, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.code));
+    EXPECT_EQ(RarExitCodeFor(c.code), c.exitCode);
   }
-  EXPECT_EQ(context.m_exitCode, 3);
-  EXPECT_EQ(context.m_errorCount, 1);
 }
 
 TEST_F(SinkTest, CollectsFormattedTextsAndComposesTheSpecialOnes) {
   context.m_archiveName = "/a/a.rar";
-  ReportRarMessage(context, &rarmsg::kCannotOpen, "/a/b.rar");
-  ReportRarMessage(context, &rarmsg::kNoFilesToExtract);
-  ReportRarMessage(context, &rarmsg::kNeedPreviousVolume, "x.txt");
-  ReportRarMessage(context, &rarmsg::kCorruptArchiveRepair);
-  ReportRarMessage(context, &rarmsg::kCrcFailed, "f.txt");
-  ReportRarMessage(context, &rarmsg::kCannotCreateDirectory, "/a/out");
+  ReportRarMessage(context, rarmsg::CannotOpen("/a/b.rar"));
+  ReportRarMessage(context, rarmsg::NoFilesToExtract());
+  ReportRarMessage(context, rarmsg::NeedPreviousVolume("x.txt"));
+  ReportRarMessage(context, rarmsg::CorruptArchiveRepair());
+  ReportRarMessage(context, rarmsg::CrcFailed("f.txt"));
+  ReportRarMessage(context, rarmsg::CrcFailed("a-name-of-twenty-one"));
+  ReportRarMessage(context, rarmsg::CannotCreateDirectory("/a/out"));
   EXPECT_EQ(dialog.m_errors,
             (std::vector<std::string>{
                 "\nCannot open /a/b.rar",
@@ -80,53 +85,64 @@ TEST_F(SinkTest, CollectsFormattedTextsAndComposesTheSpecialOnes) {
                 "/a/a.rar: \nWARNING: You need to start extraction from a previous volume to unpack x.txt",
                 "Corrupt archive: /a/a.rar",
                 "\nf.txt                - CRC failed",
+                "\na-name-of-twenty-one - CRC failed",
                 "\nCannot create directory /a/out",
             }));
-  EXPECT_EQ(context.m_exitCode, 0);  // the sink records no code but the wrong password
+  EXPECT_EQ(context.m_exitCode, 0);  // the table records no exit code
 }
 
 TEST_F(SinkTest, DropsTheMessagesTheTableDoesNotCollect) {
-  ReportRarMessage(context, &rarmsg::kNeedRarVersion, 1, 5);
-  ReportRarMessage(context, &rarmsg::kUnsupportedFormat);
-  ReportRarMessage(context, &rarmsg::kWriteError, "a");
-  ReportRarMessage(context, &rarmsg::kGeneral, "No such file or directory");
+  ReportRarMessage(context, rarmsg::NeedRarVersion(1, 5));
+  ReportRarMessage(context, rarmsg::UnsupportedFormat());
+  ReportRarMessage(context, rarmsg::WriteError("a"));
+  ReportRarMessage(context, rarmsg::General("No such file or directory"));
   EXPECT_TRUE(dialog.m_errors.empty());
 }
 
-TEST_F(SinkTest, TellsMessagesApartByIdentityNotByText) {
+TEST_F(SinkTest, TellsMessagesApartByIdNotByText) {
   // A message with the same text as a collected one is still another one.
-  const RarMessage lookalike{rarmsg::kCannotOpen.format};
-  ReportRarMessage(context, &lookalike, "/a/b.rar");
+  ReportRarMessage(context, rarmsg::General("Cannot open /a/b.rar"));
   EXPECT_TRUE(dialog.m_errors.empty());
 }
 
-TEST_F(SinkTest, WrongPasswordEndsTheRunWithTwelveAndCollectsNothing) {
-  context.m_exitCode = 3;
+TEST_F(SinkTest, ShowsANameUpToItsFirstNulByte) {
+  ReportRarMessage(context, rarmsg::CannotCreate(std::string("a.txt\0hidden", 12)));
+  EXPECT_EQ(dialog.m_errors, std::vector<std::string>{"\nCannot create a.txt"});
+}
+
+TEST_F(SinkTest, WrongPasswordEndsTheRunAndCollectsNothing) {
   try {
-    ReportRarMessage(context, &rarmsg::kEncryptedCrcFailed, "b.txt");
-    FAIL() << "the sink returned";
-  } catch (RAR_EXIT code) {
-    EXPECT_EQ(code, RAR_BAD_PASSWORD);
+    ReportRarMessage(context, rarmsg::EncryptedCrcFailed("b.txt"));
+    FAIL() << "the table returned";
+  } catch (const JobError& error) {
+    EXPECT_EQ(error.code, JobError::Code::kWrongPassword);
   }
-  EXPECT_EQ(context.m_exitCode, 12);
-  EXPECT_EQ(context.m_errorCount, 1);
   EXPECT_TRUE(dialog.m_errors.empty());
 }
 
 TEST_F(SinkTest, MessagesOffDropsEverythingEvenTheWrongPassword) {
   context.m_messagesOff = true;
-  ReportRarMessage(context, &rarmsg::kEncryptedCrcFailed, "b.txt");
-  ReportRarMessage(context, &rarmsg::kCannotOpen, "b.rar");
+  ReportRarMessage(context, rarmsg::EncryptedCrcFailed("b.txt"));
+  ReportRarMessage(context, rarmsg::CannotOpen("b.rar"));
   EXPECT_TRUE(dialog.m_errors.empty());
   EXPECT_EQ(context.m_exitCode, 0);
 }
 
-TEST_F(SinkTest, FormatsIntoABoundedBuffer) {
+TEST_F(SinkTest, KeepsTextsWithinThreeKilobytes) {
   const std::string longName(5000, 'n');
-  ReportRarMessage(context, &rarmsg::kCannotCreate, longName.c_str());
+  ReportRarMessage(context, rarmsg::CannotCreate(longName));
   ASSERT_EQ(dialog.m_errors.size(), 1u);
   EXPECT_EQ(dialog.m_errors[0].size(), 3071u);
   EXPECT_EQ(dialog.m_errors[0].substr(0, 16), "\nCannot create n");
+}
+
+TEST_F(SinkTest, NeverCutsACharacterInTwo) {
+  std::string longName = "x";
+  for (int i = 0; i < 2000; ++i) longName += "\u00e9";
+  ReportRarMessage(context, rarmsg::CannotCreate(longName));
+  ASSERT_EQ(dialog.m_errors.size(), 1u);
+  EXPECT_EQ(dialog.m_errors[0].size(), 3070u);
+  EXPECT_EQ(dialog.m_errors[0].substr(3068), "\u00e9");
 }
 
 }  // namespace
