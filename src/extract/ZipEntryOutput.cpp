@@ -3,13 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "zip/EntryDecodeAhead.h"
 #include "zip/ZipArchive.h"
 #include "zip/ZipEntryReader.h"
+#include "zip/ZipError.h"
 #include "output/EntryMode.h"
-#include "output/OutputError.h"
 #include "output/PassedOverText.h"
 #include "output/PendingFile.h"
 
@@ -18,27 +16,8 @@ namespace {
 // A link's data is its target; anything longer than a path can be is damage.
 constexpr std::size_t kMaxLinkTarget = 4096;
 
-[[noreturn]] void ThrowCause(int cause) {
-  throw CZipException(cause, CZipException::DescriptionFor(cause));
-}
-
 [[noreturn]] void ThrowPassedOver(const std::string& text) {
-  throw CZipException(CZipException::entrySkipped, text);
-}
-
-// Maps a failure of the output library onto the layer's errors.
-[[noreturn]] void ThrowOutputError(const output::OutputError& error) {
-  switch (error.kind) {
-    case output::OutputError::passedOver:
-      ThrowPassedOver(error.what());
-    case output::OutputError::targetNotReplaced:
-      throw CZipException(CZipException::notRemoved,
-                          CZipException::DescriptionFor(CZipException::notRemoved) + " (" +
-                              std::strerror(error.systemError) + ").");
-    case output::OutputError::fileError:
-      break;
-  }
-  throw CZipException(CZipException::fileError, error.what());
+  throw JobError(JobError::Code::kPassedOver, text);
 }
 
 bool IsSpecialFile(std::uint32_t unixMode) {
@@ -88,23 +67,15 @@ void CZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index, E
   if (verdict != output::NameVerdict::kInside) ThrowPassedOver(output::RefusedNameText(info.name, verdict));
   if (IsSpecialFile(info.unixMode)) ThrowPassedOver(output::SpecialFileText(info.name));
   if (ahead && !info.isSymlink && ahead->Begin(index)) {
-    try {
-      WriteDecodedFile(archive, index, info, *ahead, parts);
-    } catch (const output::OutputError& error) {
-      ThrowOutputError(error);
-    }
+    WriteDecodedFile(archive, index, info, *ahead, parts);
     return;
   }
   // Opening the entry checks the password before anything is touched.
   CZipEntryReader reader(archive, index);
-  try {
-    if (info.isSymlink) {
-      WriteLink(reader, parts);
-    } else {
-      WriteFile(reader, parts);
-    }
-  } catch (const output::OutputError& error) {
-    ThrowOutputError(error);
+  if (info.isSymlink) {
+    WriteLink(reader, parts);
+  } else {
+    WriteFile(reader, parts);
   }
 }
 
@@ -112,10 +83,10 @@ void CZipEntryOutput::WriteLink(CZipEntryReader& reader, const output::NameParts
   const CZipFileHeader& header = reader.Header();
   std::string target;
   const bool crcOk = reader.ReadAll([&](const char* data, std::size_t size) {
-    if (target.size() + size > kMaxLinkTarget) ThrowCause(CZipException::badZipFile);
+    if (target.size() + size > kMaxLinkTarget) throw ZipError(JobError::Code::kBadArchive);
     target.append(data, size);
   });
-  if (!crcOk) ThrowCause(CZipException::badCrc);
+  if (!crcOk) throw ZipError(JobError::Code::kCrcMismatch);
   Tree().MakeLink(parts, header.name, target, ModificationTime(header));
 }
 
@@ -130,7 +101,7 @@ void CZipEntryOutput::WriteFile(CZipEntryReader& reader, const output::NameParts
     // The data of an unencrypted entry stay for a new file only: an earlier
     // file is worth more. Data that fail under a password are garbage.
     if (header.encryption == 0) file.CommitIfAbsent(mode, ModificationTime(header));
-    ThrowCause(CZipException::badCrc);
+    throw ZipError(JobError::Code::kCrcMismatch);
   }
   file.Commit(mode, ModificationTime(header));
 }
@@ -161,8 +132,8 @@ void CZipEntryOutput::WriteDecodedFile(const CZipArchive& archive, std::uint64_t
   // CRC stay for a new file, as on its own path.
   try {
     archive.CheckFile(index);
-  } catch (const CZipException& error) {
-    if (error.m_iCause == CZipException::badCrc && ahead.Result() == EntryDecodeAhead::Verdict::kCrcMismatch) {
+  } catch (const JobError& error) {
+    if (error.code == JobError::Code::kCrcMismatch && ahead.Result() == EntryDecodeAhead::Verdict::kCrcMismatch) {
       file.CommitIfAbsent(mode, ModificationTime(header));
     }
     throw;

@@ -26,9 +26,9 @@ class CZipEntryOutput {
 
   // Writes entry `index`; folder entries are passed over (folders appear
   // only as the parents of files). A file's data come from `ahead` when its
-  // workers decode the entry, from libzip otherwise. Throws CZipException:
-  // entrySkipped with a text naming an entry passed over, the reader's
-  // errors, fileError and notRemoved when the output fails.
+  // workers decode the entry, from libzip otherwise. Throws JobError:
+  // kPassedOver with a text naming an entry passed over, the reader's
+  // errors, and the output library's when the output fails.
   void Extract(const CZipArchive& archive, std::uint64_t index, EntryDecodeAhead* ahead = nullptr);
 
   // After a cancel or a stop for the password: the folders the run made

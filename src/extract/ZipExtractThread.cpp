@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "util/TextLimit.h"
 #include "zip/ZipArchive.h"
 #include "zip/ZipEntryLayout.h"
+#include "zip/ZipError.h"
 #include "ZipEntryOutput.h"
 #include "output/FileErrorText.h"
 #include "output/FreeSpace.h"
@@ -24,17 +26,27 @@ constexpr std::size_t kMaxErrorText = 1023;
 // An encrypted entry whose data fail their check under a password that
 // passed the entry's password check: traditional encryption checks one
 // byte, so this is most often a wrong password.
-bool FailedItsDataCheck(const CZipFileHeader& header, const CZipException& error) {
+bool FailedItsDataCheck(const CZipFileHeader& header, const JobError& error) {
   if (header.encryption == 0) return false;
-  switch (error.m_iCause) {
-    case CZipException::badCrc:
-    case CZipException::dataError:
-    case CZipException::badZipFile:
-    case CZipException::aesAuthFailed:
+  switch (error.code) {
+    case JobError::Code::kCrcMismatch:
+    case JobError::Code::kDataError:
+    case JobError::Code::kBadArchive:
+    case JobError::Code::kAuthenticationFailed:
       return true;
     default:
       return false;
   }
+}
+
+// The text the user sees for what ended the run: the error's own, except
+// for an earlier folder at an entry's target, which the ZIP job reports as a
+// file it could not remove.
+std::string ErrorText(const JobError& error) {
+  if (error.code == JobError::Code::kTargetNotReplaced) {
+    return ZipDescription(error.code) + " (" + std::strerror(error.systemError) + ").";
+  }
+  return error.what();
 }
 
 // A file entry that the workers may decode without libzip: libzip sees the
@@ -80,14 +92,13 @@ unsigned ZipExtractThread(JobState& job) {
     archive.SetNameCodePage(job.m_nameCodePage);
     // libzip has no word of its own for a folder.
     if (IsFolder(archivePath)) {
-      throw CZipException(CZipException::fileError, output::FileErrorText(archivePath, EISDIR));
+      throw JobError(JobError::Code::kFileError, output::FileErrorText(archivePath, EISDIR));
     }
     archive.Open(archivePath, CZipArchive::zipOpenReadOnly);
     std::optional<ZipLayout> layout = ReadZipLayout(archivePath);
     // Entries sharing their data unpack a few kilobytes into gigabytes.
     if (layout && !EntriesLieApart(*layout)) {
-      throw CZipException(CZipException::badZipFile,
-                          CZipException::DescriptionFor(CZipException::badZipFile));
+      throw ZipError(JobError::Code::kBadArchive);
     }
     const std::uint64_t count = archive.GetCount();
     std::vector<EntryDecodeAhead::Job> plainFiles;
@@ -104,8 +115,8 @@ unsigned ZipExtractThread(JobState& job) {
       const std::uint64_t needed = static_cast<std::uint64_t>(job.m_totalBytes.load());
       const std::optional<std::uint64_t> available = output::FreeSpaceAt(job.m_destination);
       if (available && needed > *available) {
-        throw CZipException(CZipException::fileError,
-                            output::NotEnoughSpaceText(job.m_destination, needed, *available));
+        throw JobError(JobError::Code::kFileError,
+                       output::NotEnoughSpaceText(job.m_destination, needed, *available));
       }
     }
 
@@ -126,9 +137,9 @@ unsigned ZipExtractThread(JobState& job) {
         } else {
           output.Extract(archive, index, &ahead);
         }
-      } catch (const CZipException& error) {
-        if (error.m_iCause == CZipException::entrySkipped) {
-          job.m_errors.push_back(LimitUtf8(error.m_description, kMaxErrorText));
+      } catch (const JobError& error) {
+        if (error.code == JobError::Code::kPassedOver) {
+          job.m_errors.push_back(LimitUtf8(error.what(), kMaxErrorText));
           continue;
         }
         if (!FailedItsDataCheck(header, error)) throw;
@@ -137,16 +148,15 @@ unsigned ZipExtractThread(JobState& job) {
         const std::string entry = archivePath + '\n' + std::to_string(index);
         if (job.m_dataCheckMemo.Matches(entry, archive.Password())) throw;
         job.m_dataCheckMemo.Remember(entry, archive.Password());
-        throw CZipException(CZipException::badPassword,
-                            CZipException::DescriptionFor(CZipException::badPassword));
+        throw ZipError(JobError::Code::kWrongPassword);
       }
     }
     archive.Close(CZipArchive::afterNormal);
-  } catch (const CZipException& error) {
-    if (error.m_iCause == CZipException::badPassword) {
+  } catch (const JobError& error) {
+    if (error.code == JobError::Code::kWrongPassword) {
       wrongPassword = true;
     } else {
-      job.m_errors.push_back(LimitUtf8(error.m_description, kMaxErrorText));
+      job.m_errors.push_back(LimitUtf8(ErrorText(error), kMaxErrorText));
     }
     archive.Close(CZipArchive::afterException);
   } catch (...) {

@@ -11,9 +11,9 @@
 
 #include "output/EntryMode.h"
 #include "output/FileErrorText.h"
-#include "output/OutputError.h"
 #include "output/PassedOverText.h"
 #include "output/TemporaryName.h"
+#include "util/JobError.h"
 
 namespace output {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 [[noreturn]] void ThrowFileError(const std::string& path, int systemError) {
-  throw OutputError(OutputError::fileError, FileErrorText(path, systemError), systemError);
+  throw JobError(JobError::Code::kFileError, FileErrorText(path, systemError), systemError);
 }
 
 void SetLinkTime(int folderFd, const std::string& name, const timespec& mtime) {
@@ -109,7 +109,7 @@ UniqueFd OutputTree::OpenFolder(const NameParts& parts, const std::string& entry
     }
     if (fd < 0) {
       if (errno == ELOOP || errno == ENOTDIR) {
-        throw OutputError(OutputError::passedOver, PathBlockedText(entryName), errno);
+        throw JobError(JobError::Code::kPassedOver, PathBlockedText(entryName), errno);
       }
       ThrowFileError(DisplayPath(walked), errno);
     }
@@ -132,7 +132,7 @@ OutputTree::Target OutputTree::OpenTarget(const NameParts& parts, const std::str
   target.name = parts.back();
   target.displayPath = DisplayPath(parts);
   if (IsProtected(target.folder.Get(), target.name)) {
-    throw OutputError(OutputError::passedOver, ProtectedTargetText(entryName));
+    throw JobError(JobError::Code::kPassedOver, ProtectedTargetText(entryName));
   }
   return target;
 }
@@ -147,7 +147,7 @@ void OutputTree::FinishFolder(const NameParts& parts, mode_t mode, const timespe
     ::fchmod(folder.Get(), mode);
     const timespec times[2] = {{0, UTIME_OMIT}, mtime};
     ::futimens(folder.Get(), times);
-  } catch (const OutputError&) {
+  } catch (const JobError&) {
     // Gone or replaced since it was made: nothing to finish.
   }
 }
@@ -155,7 +155,7 @@ void OutputTree::FinishFolder(const NameParts& parts, mode_t mode, const timespe
 void OutputTree::MakeLink(const NameParts& parts, const std::string& entryName,
                           const std::string& target, const timespec& mtime) {
   if (!LinkTargetStaysInside(parts, target)) {
-    throw OutputError(OutputError::passedOver, LinkLeadsOutsideText(entryName, target));
+    throw JobError(JobError::Code::kPassedOver, LinkLeadsOutsideText(entryName, target));
   }
   Target place = OpenTarget(parts, entryName);
   const int folder = place.folder.Get();
@@ -179,7 +179,7 @@ void OutputTree::MakeLink(const NameParts& parts, const std::string& entryName,
     const int error = errno;
     ::unlinkat(folder, temporary.c_str(), 0);
     if (error == EISDIR || error == ENOTEMPTY || error == EEXIST) {
-      throw OutputError(OutputError::targetNotReplaced, place.displayPath, error);
+      throw JobError(JobError::Code::kTargetNotReplaced, place.displayPath, error);
     }
     ThrowFileError(place.displayPath, error);
   }
@@ -190,7 +190,7 @@ void OutputTree::RemoveCreatedEmptyFolders() {
     try {
       const UniqueFd parent = OpenFolder(NameParts(it->begin(), it->end() - 1), "", false);
       ::unlinkat(parent.Get(), it->back().c_str(), AT_REMOVEDIR);  // fails when not empty
-    } catch (const OutputError&) {
+    } catch (const JobError&) {
     }
   }
   m_createdBelow.clear();

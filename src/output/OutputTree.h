@@ -21,7 +21,7 @@ class OutputTree {
  public:
   // Opens the destination ("" is the current folder), creating it and its
   // missing parents; the destination itself is taken as the user named it,
-  // links included. Throws OutputError.
+  // links included. Throws JobError.
   explicit OutputTree(const std::string& destination);
   OutputTree(const OutputTree&) = delete;
   OutputTree& operator=(const OutputTree&) = delete;
@@ -38,9 +38,9 @@ class OutputTree {
   mode_t Umask() const { return m_umask; }
 
   // The folder that holds `parts`, its missing folders created, and the
-  // last part's name. Throws OutputError: passedOver (with `entryName` in
+  // last part's name. Throws JobError: kPassedOver (with `entryName` in
   // the text) when a file or link stands on the way or the target is
-  // protected, fileError when a folder cannot be made.
+  // protected, kFileError when a folder cannot be made.
   struct Target {
     UniqueFd folder;
     std::string name;
@@ -54,7 +54,8 @@ class OutputTree {
   // effort, as the contents are what matters.
   void FinishFolder(const NameParts& parts, mode_t mode, const timespec& mtime);
   // Creates (or replaces) a symbolic link after checking its target against
-  // the link rule. Throws OutputError.
+  // the link rule. Throws JobError (kTargetNotReplaced, with the shown
+  // path as its text, when a folder stands at the target).
   void MakeLink(const NameParts& parts, const std::string& entryName, const std::string& target,
                 const timespec& mtime);
 

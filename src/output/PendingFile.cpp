@@ -8,15 +8,15 @@
 #include <string>
 
 #include "output/FileErrorText.h"
-#include "output/OutputError.h"
 #include "output/TemporaryName.h"
+#include "util/JobError.h"
 #include "util/WriteAll.h"
 
 namespace output {
 namespace {
 
 [[noreturn]] void ThrowFileError(const std::string& path, int systemError) {
-  throw OutputError(OutputError::fileError, FileErrorText(path, systemError), systemError);
+  throw JobError(JobError::Code::kFileError, FileErrorText(path, systemError), systemError);
 }
 
 bool IsTargetNotReplaced(int error) { return error == EISDIR || error == ENOTEMPTY || error == EEXIST; }
@@ -93,7 +93,9 @@ bool PendingFile::Place(bool replace) {
     if (result != 0) {
       if (!replace && errno == EEXIST) return false;
       const int error = errno;
-      if (IsTargetNotReplaced(error)) throw OutputError(OutputError::targetNotReplaced, m_target.displayPath, error);
+      if (IsTargetNotReplaced(error)) {
+        throw JobError(JobError::Code::kTargetNotReplaced, m_target.displayPath, error);
+      }
       ThrowFileError(m_target.displayPath, error);
     }
     m_temporaryName.clear();
@@ -117,7 +119,9 @@ bool PendingFile::Place(bool replace) {
   if (::renameat(folder, temporary.c_str(), folder, finalName) != 0) {
     const int error = errno;
     ::unlinkat(folder, temporary.c_str(), 0);
-    if (IsTargetNotReplaced(error)) throw OutputError(OutputError::targetNotReplaced, m_target.displayPath, error);
+    if (IsTargetNotReplaced(error)) {
+      throw JobError(JobError::Code::kTargetNotReplaced, m_target.displayPath, error);
+    }
     ThrowFileError(m_target.displayPath, error);
   }
   return true;

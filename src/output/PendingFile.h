@@ -19,16 +19,18 @@ namespace output {
 
 class PendingFile {
  public:
-  // Throws OutputError.
+  // Throws JobError.
   explicit PendingFile(OutputTree::Target target);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // Throws OutputError.
+  // Throws JobError.
   void Write(const void* data, std::size_t size);
   // Gives the file its mode and modification time and puts it in place,
-  // replacing an earlier file at the target. Throws OutputError.
+  // replacing an earlier file at the target. Throws JobError
+  // (kTargetNotReplaced, with the shown path as its text, when a folder
+  // stands at the target).
   void Commit(mode_t mode, const timespec& mtime);
   // As Commit when nothing is at the target yet; otherwise the data are
   // dropped. Answers whether the file was kept.

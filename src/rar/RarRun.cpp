@@ -16,7 +16,6 @@
 #include "RarPackedData.h"
 #include "RarSet.h"
 #include "output/EntryMode.h"
-#include "output/OutputError.h"
 #include "output/OutputTree.h"
 #include "output/PassedOverText.h"
 #include "output/PendingFile.h"
@@ -127,7 +126,7 @@ class ExtractionRun {
   void OpenTree() {
     try {
       m_tree.emplace(m_ctx.m_destFolder);
-    } catch (const output::OutputError&) {
+    } catch (const JobError&) {
       ReportRarMessage(m_ctx, rarmsg::CannotCreateDirectory(m_ctx.m_destFolder));
       throw JobError(JobError::Code::kCannotCreate);
     }
@@ -145,8 +144,8 @@ class ExtractionRun {
   }
 
   // A failure of the output library for the entry shown as `shownPath`.
-  void OutputFailed(const output::OutputError& error, const std::string& shownPath, bool folder) {
-    if (error.kind == output::OutputError::passedOver) {
+  void OutputFailed(const JobError& error, const std::string& shownPath, bool folder) {
+    if (error.code == JobError::Code::kPassedOver) {
       PassOver(error.what());
       return;
     }
@@ -268,7 +267,7 @@ class ExtractionRun {
       if (!writes) return;
       try {
         m_tree->MakeFolder(parts, header.name);
-      } catch (const output::OutputError& error) {
+      } catch (const JobError& error) {
         OutputFailed(error, m_tree->DisplayPath(parts), true);
         return;
       }
@@ -290,7 +289,7 @@ class ExtractionRun {
     if (writes) {
       try {
         file.emplace(m_tree->OpenTarget(parts, header.name));
-      } catch (const output::OutputError& error) {
+      } catch (const JobError& error) {
         OutputFailed(error, shownPath, false);
         PassOverData(index);
         return;
@@ -303,7 +302,7 @@ class ExtractionRun {
     try {
       file->Commit(output::ExtractedFileMode(StoredPermissions(header), IsReadOnly(header), m_tree->Umask()),
                    TimeOf(header));
-    } catch (const output::OutputError& error) {
+    } catch (const JobError& error) {
       OutputFailed(error, shownPath, false);
     }
   }
@@ -322,7 +321,7 @@ class ExtractionRun {
     if (outcome != Outcome::kOk || m_ctx.m_test) return;
     try {
       m_tree->MakeLink(parts, header.name, target, TimeOf(header));
-    } catch (const output::OutputError& error) {
+    } catch (const JobError& error) {
       OutputFailed(error, m_tree->DisplayPath(parts), false);
     }
   }
@@ -374,7 +373,7 @@ class ExtractionRun {
       if (file) {
         try {
           file->Write(m_block.data(), got);
-        } catch (const output::OutputError& error) {
+        } catch (const JobError& error) {
           WriteFailed(error.systemError, shownPath);
         }
       }

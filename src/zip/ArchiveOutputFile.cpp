@@ -11,7 +11,7 @@
 #include <ctime>
 
 #include "util/WriteAll.h"
-#include "ZipException.h"
+#include "ZipError.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ bool CArchiveOutputFile::IsOwnFile(dev_t device, ino_t inode) const {
 }
 
 void CArchiveOutputFile::ThrowCreateError(int error) const {
-  throw CZipException(CZipException::fileError, "Cannot create " + m_target + ": " + std::strerror(error));
+  throw JobError(JobError::Code::kFileError, "Cannot create " + m_target + ": " + std::strerror(error));
 }
 
 int CArchiveOutputFile::WriteAll(const void* data, std::size_t size) {

@@ -13,7 +13,7 @@
 
 class CArchiveOutputFile {
  public:
-  // Throws CZipException (fileError, "Cannot create <target>: ...") when the
+  // Throws JobError (kFileError, "Cannot create <target>: ...") when the
   // target's folder is missing or not writable, or the target is a folder.
   explicit CArchiveOutputFile(const std::string& target);
   ~CArchiveOutputFile();
@@ -29,7 +29,7 @@ class CArchiveOutputFile {
   int WriteAll(const void* data, std::size_t size);
   const std::string& Target() const { return m_target; }
   // Gives the file the target's name, replacing an earlier file there.
-  // Throws CZipException naming the target.
+  // Throws JobError naming the target.
   void Commit();
 
  private:

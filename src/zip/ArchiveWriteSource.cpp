@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ArchiveOutputFile.h"
-#include "ZipException.h"
+#include "ZipError.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ class WriteSource {
         if (const int error = Flush()) return Fail(ZIP_ER_WRITE, error);
         try {
           m_file.Commit();
-        } catch (const CZipException& failure) {
-          m_commitFailure = failure.m_description;
+        } catch (const JobError& failure) {
+          m_commitFailure = failure.what();
           return Fail(ZIP_ER_WRITE, 0);
         }
         return 0;

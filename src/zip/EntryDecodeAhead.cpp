@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "ZipArchiveCallback.h"
-#include "ZipException.h"
+#include "ZipError.h"
 
 namespace {
 
@@ -433,7 +433,7 @@ void HandOnInBlocks(const char* data, std::size_t size, CZipActionCallback* call
     if (data && sink) sink(data + at, block);
     at += block;
     if (callback && !callback->Callback(block)) {
-      throw CZipException(CZipException::aborted, CZipException::DescriptionFor(CZipException::aborted));
+      throw ZipError(JobError::Code::kCancelled);
     }
   }
 }

@@ -130,6 +130,6 @@ class EntryDecodeAhead {
 
 // Hands `size` bytes of `data` to `sink` in blocks of 64 KiB (when there
 // are data and a sink), telling the callback (when there is one) each
-// block's size; throws CZipException(aborted) when the callback answers stop.
+// block's size; throws JobError kCancelled when the callback answers stop.
 void HandOnInBlocks(const char* data, std::size_t size, CZipActionCallback* callback,
                     const std::function<void(const char*, std::size_t)>& sink = {});

@@ -17,23 +17,6 @@ constexpr unsigned char kEmptyArchive[22] = {'P', 'K', 5, 6};
 
 }  // namespace
 
-std::string CZipException::DescriptionFor(int cause) {
-  switch (cause) {
-    case badZipFile: return "Damaged or not a zip file.";
-    case badCrc: return "Crc is mismatched.";
-    case aborted: return "Action aborted.";
-    case abortedSafely: return "Action aborted safely.";
-    case noMemory: return "Not enough memory.";
-    case badPassword: return "An incorrect password set for the file being decrypted.";
-    case notRemoved: return "Error while removing a file";
-    case cdirNotFound:
-      return "The central directory was not found in the archive (or you were trying to open not "
-             "the last volume of a segmented archive).";
-    case aesAuthFailed: return "Mismatched authentication code in WinZip AEC decrypted data.";
-    default: return "Unknown error.";
-  }
-}
-
 CZipArchive::CZipArchive() = default;
 
 CZipArchive::~CZipArchive() {
@@ -77,23 +60,20 @@ void CZipArchive::Open(const std::string& path, OpenMode mode) {
   zip_error_fini(&details);
   switch (error) {
     case ZIP_ER_NOZIP:
-      throw CZipException(CZipException::cdirNotFound,
-                          CZipException::DescriptionFor(CZipException::cdirNotFound));
+      throw ZipError(JobError::Code::kNoCentralDirectory);
     case ZIP_ER_INCONS:
-      throw CZipException(CZipException::badZipFile,
-                          CZipException::DescriptionFor(CZipException::badZipFile));
+      throw ZipError(JobError::Code::kBadArchive);
     case ZIP_ER_MEMORY:
-      throw CZipException(CZipException::noMemory,
-                          CZipException::DescriptionFor(CZipException::noMemory));
+      throw ZipError(JobError::Code::kNoMemory);
     case ZIP_ER_OPEN:
     case ZIP_ER_READ:
     case ZIP_ER_SEEK:
     case ZIP_ER_NOENT:
-      throw CZipException(CZipException::fileError,
-                          "Cannot open " + path + ": " +
-                              (systemError ? std::strerror(systemError) : libraryText));
+      throw JobError(JobError::Code::kFileError,
+                     "Cannot open " + path + ": " +
+                         (systemError ? std::strerror(systemError) : libraryText));
     default:
-      throw CZipException(CZipException::genericError, libraryText + " (" + path + ")");
+      throw JobError(JobError::Code::kFailed, libraryText + " (" + path + ")");
   }
 }
 
@@ -117,8 +97,8 @@ void CZipArchive::Close(CloseMode mode) {
     m_archive = nullptr;
     zip_discard(archive);
     if (const int error = output->WriteAll(kEmptyArchive, sizeof kEmptyArchive)) {
-      throw CZipException(CZipException::fileError,
-                          "Cannot write " + m_path + ": " + std::strerror(error));
+      throw JobError(JobError::Code::kFileError,
+                     "Cannot write " + m_path + ": " + std::strerror(error));
     }
     output->Commit();
     return;
@@ -139,23 +119,22 @@ void CZipArchive::Close(CloseMode mode) {
     const std::string text = zip_error_strerror(&copy);
     zip_error_fini(&copy);
     if (m_callback && code == ZIP_ER_CANCELLED) {
-      throw CZipException(CZipException::aborted,
-                          CZipException::DescriptionFor(CZipException::aborted));
+      throw ZipError(JobError::Code::kCancelled);
     }
-    if (!m_sourceFailure.empty()) throw CZipException(CZipException::fileError, m_sourceFailure);
-    if (!m_commitFailure.empty()) throw CZipException(CZipException::fileError, m_commitFailure);
+    if (!m_sourceFailure.empty()) throw JobError(JobError::Code::kFileError, m_sourceFailure);
+    if (!m_commitFailure.empty()) throw JobError(JobError::Code::kFileError, m_commitFailure);
     if (code == ZIP_ER_WRITE && systemError) {
-      throw CZipException(CZipException::fileError,
-                          "Cannot write " + m_path + ": " + std::strerror(systemError));
+      throw JobError(JobError::Code::kFileError,
+                     "Cannot write " + m_path + ": " + std::strerror(systemError));
     }
-    throw CZipException(CZipException::genericError, text);
+    throw JobError(JobError::Code::kFailed, text);
   }
   m_archive = nullptr;
 }
 
 void CZipArchive::ThrowLibraryError() const {
   zip_error_t* error = zip_get_error(m_archive);
-  throw CZipException(CZipException::genericError, zip_error_strerror(error));
+  throw JobError(JobError::Code::kFailed, zip_error_strerror(error));
 }
 
 bool CZipArchive::IsOwnOutput(const struct stat& info) const {

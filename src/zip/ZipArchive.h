@@ -1,5 +1,5 @@
 // The ZIP layer: one archive over libzip, opened for creation or for
-// reading. Every libzip handle is held in RAII; failures throw CZipException.
+// reading. Every libzip handle is held in RAII; failures throw JobError (ZipError.h).
 //
 // Creation writes into an unnamed file in the target's folder that takes the
 // target's place only when Close(afterNormal) succeeds; Close(afterException),
@@ -16,7 +16,7 @@
 
 #include "EntryNameTable.h"
 #include "ZipArchiveCallback.h"
-#include "ZipException.h"
+#include "ZipError.h"
 
 struct zip;
 class CArchiveOutputFile;

@@ -47,7 +47,7 @@ std::size_t ProbeLength(const std::string& path, std::size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    throw CZipException(CZipException::fileError, "Cannot open " + path + ": " + SystemText(error));
+    throw JobError(JobError::Code::kFileError, "Cannot open " + path + ": " + SystemText(error));
   }
   char bytes[8];
   std::size_t got = 0;
@@ -57,7 +57,7 @@ std::size_t ProbeLength(const std::string& path, std::size_t limit) {
     if (count < 0) {
       const int error = errno;
       ::close(fd);
-      throw CZipException(CZipException::fileError, "Cannot read " + path + ": " + SystemText(error));
+      throw JobError(JobError::Code::kFileError, "Cannot read " + path + ": " + SystemText(error));
     }
     if (count == 0) break;
     got += static_cast<std::size_t>(count);
@@ -90,8 +90,8 @@ std::string ReadLinkTarget(const std::string& path) {
     const ssize_t got = ::readlink(path.c_str(), target.data(), target.size());
     if (got < 0) {
       const int error = errno;
-      throw CZipException(CZipException::fileError,
-                          "Cannot read link " + path + ": " + SystemText(error));
+      throw JobError(JobError::Code::kFileError,
+                     "Cannot read link " + path + ": " + SystemText(error));
     }
     if (static_cast<std::size_t>(got) < target.size()) {
       target.resize(static_cast<std::size_t>(got));
@@ -123,7 +123,7 @@ void CZipArchive::AddNewFile(const std::string& path, int level) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     const int error = errno;
-    throw CZipException(CZipException::fileError, "Cannot open " + path + ": " + SystemText(error));
+    throw JobError(JobError::Code::kFileError, "Cannot open " + path + ": " + SystemText(error));
   }
   const std::string clean = StripTrailingSeparators(path);
   AddEntry(clean, EntryName(clean), info, level);
@@ -145,8 +145,8 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
         m_goneFiles.push_back(current);
         continue;
       }
-      throw CZipException(CZipException::fileError,
-                          "Cannot open folder " + current + ": " + SystemText(error));
+      throw JobError(JobError::Code::kFileError,
+                     "Cannot open folder " + current + ": " + SystemText(error));
     }
     const std::string prefix = current + SeparatorFor(current);
     while (const dirent* item = ::readdir(listing.get())) {
@@ -164,7 +164,7 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
           m_goneFiles.push_back(full);
           continue;
         }
-        throw CZipException(CZipException::fileError, "Cannot open " + full + ": " + SystemText(error));
+        throw JobError(JobError::Code::kFileError, "Cannot open " + full + ": " + SystemText(error));
       }
       const std::string entryName = currentName.empty() ? name : currentName + "/" + name;
       if (S_ISDIR(info.st_mode)) {
@@ -178,7 +178,7 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
 
 void CZipArchive::AddEntry(const std::string& path, const std::string& wantedName,
                            const struct stat& info, int level) {
-  if (!m_archive) throw CZipException(CZipException::genericError, "The archive is not open.");
+  if (!m_archive) throw JobError(JobError::Code::kFailed, "The archive is not open.");
   // The archive never holds itself, nor the earlier file it replaces.
   if (S_ISREG(info.st_mode) && IsOwnOutput(info)) return;
   if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {

@@ -89,10 +89,6 @@ std::string MethodName(std::uint16_t method) {
   }
 }
 
-[[noreturn]] void ThrowCause(int cause) {
-  throw CZipException(cause, CZipException::DescriptionFor(cause));
-}
-
 // Turns a libzip error met while opening or reading an entry into the
 // layer's error.
 [[noreturn]] void ThrowEntryError(const zip_error_t* error, const CZipFileHeader& header,
@@ -101,39 +97,39 @@ std::string MethodName(std::uint16_t method) {
   switch (code) {
     case ZIP_ER_NOPASSWD:
     case ZIP_ER_WRONGPASSWD:
-      ThrowCause(CZipException::badPassword);
+      throw ZipError(JobError::Code::kWrongPassword);
     case ZIP_ER_COMPNOTSUPP:
-      throw CZipException(CZipException::unsupportedMethod,
-                          "Cannot decompress " + header.name + ": its compression method, " +
-                              MethodName(header.method) + " (" + std::to_string(header.method) +
-                              "), is not supported.");
+      throw JobError(JobError::Code::kUnsupportedMethod,
+                     "Cannot decompress " + header.name + ": its compression method, " +
+                         MethodName(header.method) + " (" + std::to_string(header.method) +
+                         "), is not supported.");
     case ZIP_ER_ENCRNOTSUPP:
-      throw CZipException(CZipException::unsupportedMethod,
-                          "Cannot decrypt " + header.name + ": its encryption method (" +
-                              std::to_string(header.encryption) + ") is not supported.");
+      throw JobError(JobError::Code::kUnsupportedMethod,
+                     "Cannot decrypt " + header.name + ": its encryption method (" +
+                         std::to_string(header.encryption) + ") is not supported.");
     case ZIP_ER_COMPRESSED_DATA:
     case ZIP_ER_ZLIB:
-      throw CZipException(CZipException::dataError, header.method == ZIP_CM_BZIP2
-                                                           ? "Bzip2 library error (data error)."
-                                                           : "Zlib library error (data error).");
+      throw JobError(JobError::Code::kDataError, header.method == ZIP_CM_BZIP2
+                                                     ? "Bzip2 library error (data error)."
+                                                     : "Zlib library error (data error).");
     case ZIP_ER_CRC:
-      ThrowCause(CZipException::badCrc);
+      throw ZipError(JobError::Code::kCrcMismatch);
     case ZIP_ER_INCONS:
     case ZIP_ER_EOF:
-      ThrowCause(CZipException::badZipFile);
+      throw ZipError(JobError::Code::kBadArchive);
     case ZIP_ER_MEMORY:
-      ThrowCause(CZipException::noMemory);
+      throw ZipError(JobError::Code::kNoMemory);
     case ZIP_ER_READ:
     case ZIP_ER_SEEK:
     case ZIP_ER_OPEN:
-      throw CZipException(CZipException::fileError,
-                          output::FileErrorText(archivePath, zip_error_code_system(error)));
+      throw JobError(JobError::Code::kFileError,
+                     output::FileErrorText(archivePath, zip_error_code_system(error)));
     default: {
       zip_error_t copy;
       zip_error_init_with_code(&copy, code);
       const std::string text = zip_error_strerror(&copy);
       zip_error_fini(&copy);
-      throw CZipException(CZipException::genericError, text);
+      throw JobError(JobError::Code::kFailed, text);
     }
   }
 }
@@ -152,7 +148,9 @@ std::string MethodName(std::uint16_t method) {
 void ReadAndCheck(const CZipArchive& archive, std::uint64_t index, bool reportProgress) {
   CZipEntryReader reader(archive, index, reportProgress);
   if (reader.Header().isDirectory) return;
-  if (!reader.ReadAll([](const char*, std::size_t) {})) ThrowCause(CZipException::badCrc);
+  if (!reader.ReadAll([](const char*, std::size_t) {})) {
+    throw ZipError(JobError::Code::kCrcMismatch);
+  }
 }
 
 }  // namespace
@@ -236,21 +234,21 @@ bool CZipEntryReader::ReadAll(const std::function<void(const char*, std::size_t)
       if (KeyBits() != 0) {
         // libzip reports a failed authentication code as a CRC error, and
         // compares the CRC of AE-2 entries, which store 0 instead.
-        if (!Authenticates()) ThrowCause(CZipException::aesAuthFailed);
+        if (!Authenticates()) throw ZipError(JobError::Code::kAuthenticationFailed);
         if (m_header.crc == 0) break;
       }
       // Data that end early are damage, whatever their CRC.
-      if (total != m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+      if (total != m_header.uncompressedSize) throw ZipError(JobError::Code::kBadArchive);
       return false;
     }
     total += static_cast<std::uint64_t>(got);
-    if (total > m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+    if (total > m_header.uncompressedSize) throw ZipError(JobError::Code::kBadArchive);
     sink(buffer.get(), static_cast<std::size_t>(got));
     if (m_callback && !m_callback->Callback(static_cast<std::uint64_t>(got))) {
-      ThrowCause(CZipException::aborted);
+      throw ZipError(JobError::Code::kCancelled);
     }
   }
-  if (total != m_header.uncompressedSize) ThrowCause(CZipException::badZipFile);
+  if (total != m_header.uncompressedSize) throw ZipError(JobError::Code::kBadArchive);
   return true;
 }
 

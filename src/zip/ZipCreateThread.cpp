@@ -93,9 +93,9 @@ unsigned ZipCreateThread(JobState& job) {
     archive.SetCallback(&callback);
     try {
       BuildArchive(job, archive);
-    } catch (const CZipException& error) {
+    } catch (const JobError& error) {
       job.m_errors.push_back("Error trying to create Zip file.\r\n" +
-                                 LimitUtf8(error.m_description, kMaxDescription));
+                                 LimitUtf8(error.what(), kMaxDescription));
     } catch (...) {
       job.m_errors.push_back("Unknown error trying to create " + job.m_zipPath);
     }

@@ -13,7 +13,7 @@ struct zip_file;
 
 class CZipEntryReader {
  public:
-  // Throws CZipException: bad password, unsupported method, damage.
+  // Throws JobError: wrong password, unsupported method, damage.
   // `reportProgress`: whether the archive's callback is told of each block.
   CZipEntryReader(const CZipArchive& archive, std::uint64_t index, bool reportProgress = true);
   ~CZipEntryReader();
@@ -24,7 +24,7 @@ class CZipEntryReader {
 
   // Hands every block to `sink` and its size to the progress callback.
   // Answers false when the data are complete but fail their CRC check;
-  // every other failure throws CZipException.
+  // every other failure throws JobError.
   bool ReadAll(const std::function<void(const char*, std::size_t)>& sink);
 
  private:

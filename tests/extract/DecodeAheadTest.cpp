@@ -78,7 +78,7 @@ std::vector<std::string> LibraryRun(const std::string& archivePath, const std::s
       } else {
         output.Extract(archive, index);
       }
-    } catch (const CZipException& error) {
+    } catch (const JobError& error) {
       texts.push_back(error.what());
       break;
     }
@@ -161,8 +161,8 @@ TEST(DecodeAheadCancel, StopsWithinABlockAndLeavesNoFile) {
       CZipEntryOutput output(destination, {}, false);
       output.Extract(zip, 0, &ahead);
       ADD_FAILURE() << "the extraction was not stopped";
-    } catch (const CZipException& error) {
-      EXPECT_EQ(error.m_iCause, CZipException::aborted);
+    } catch (const JobError& error) {
+      EXPECT_EQ(error.code, JobError::Code::kCancelled);
     }
     zip.Close(CZipArchive::afterException);
     EXPECT_TRUE(fs::is_empty(destination));

@@ -184,6 +184,22 @@ TEST_F(ExtractJobTest, MissingArchiveNamesTheFile) {
   EXPECT_NE(ui.boxes[0].text.find(work / "gone.zip"), std::string::npos) << ui.boxes[0].text;
 }
 
+// An earlier folder where an entry's file goes is never replaced: the run
+// ends there with the removal text, and the folder keeps what it holds.
+TEST_F(ExtractJobTest, AFolderWhereAFileGoesEndsTheRunAndStays) {
+  const std::string source = work / "source";
+  MakeSourceTree(source);
+  const std::string archive = work / "folder.zip";
+  Pack(source, "zip -q %A readme.txt", archive);
+  std::filesystem::create_directory(work / "readme.txt");
+  WriteFile(work / "readme.txt/kept.txt", "kept");
+  ScriptedFrontEnd ui;
+  auto run = RunVerb(ui, "?UnpackHere?", archive);
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"Error while removing a file (Is a directory)."});
+  EXPECT_EQ(ReadFile(work / "readme.txt/kept.txt"), "kept");
+}
+
 TEST_F(ExtractJobTest, UndecodableMethodEndsTheRunNamingEntryAndMethod) {
   const std::string source = work / "source";
   MakeSourceTree(source);

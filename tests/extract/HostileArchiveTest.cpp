@@ -188,8 +188,8 @@ TEST_F(HostileArchiveTest, CancelDuringAnEntryLeavesNoPartialFileAndKeepsTheEarl
       CZipEntryOutput output(Destination(), {}, false);
       output.Extract(archive, 0);
       ADD_FAILURE() << "the extraction was not stopped";
-    } catch (const CZipException& error) {
-      EXPECT_EQ(error.m_iCause, CZipException::aborted);
+    } catch (const JobError& error) {
+      EXPECT_EQ(error.code, JobError::Code::kCancelled);
       EXPECT_STREQ(error.what(), "Action aborted.");
     }
     archive.Close(CZipArchive::afterException);

@@ -74,8 +74,8 @@ TEST(ZipLayer, AnAbortDiscardsTheArchive) {
     try {
       archive.Close();
       FAIL() << "the close went through";
-    } catch (const CZipException& error) {
-      EXPECT_EQ(error.m_iCause, CZipException::aborted);
+    } catch (const JobError& error) {
+      EXPECT_EQ(error.code, JobError::Code::kCancelled);
     }
     // Nothing was read after the abort answer.
     EXPECT_EQ(callback.amounts.size(), abort.abortAtCall);

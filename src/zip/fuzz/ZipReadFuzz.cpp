@@ -28,7 +28,7 @@ template <typename Step>
 void Try(Step step) {
   try {
     step();
-  } catch (const CZipException&) {
+  } catch (const JobError&) {
   }
 }
 
