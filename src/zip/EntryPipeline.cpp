@@ -22,6 +22,10 @@ constexpr std::size_t kSpareBytes = 4 << 20;
 // many pieces ahead of the writer.
 constexpr std::size_t kPiecesAheadWhileGrowing = 4;
 constexpr unsigned kMaxWorkers = 4;
+// A compressed piece whose buffer is this much larger than it is copied to
+// a buffer of its own size, so that a tiny entry does not hold (and count
+// against the bytes ahead) a buffer once grown for a large piece.
+constexpr std::size_t kSlack = 4096;
 
 unsigned WorkerCount() {
   cpu_set_t cpus;
@@ -46,13 +50,33 @@ EntryPipeline::EntryPipeline() = default;
 
 EntryPipeline::~EntryPipeline() { Stop(); }
 
+// What one worker keeps from piece to piece: no allocation per entry.
+class EntryPipeline::Worker {
+ public:
+  ChunkCompressor compressor;
+  // A piece's data, after room for the kWindow bytes it is primed with.
+  const std::unique_ptr<char[]> buffer =
+      std::make_unique_for_overwrite<char[]>(ChunkCompressor::kWindow + kPiece);
+  std::vector<Result> results;
+  std::vector<std::vector<char>> buffers;  // for the next pieces' compressed data
+
+  std::vector<char> TakeBuffer() {
+    if (buffers.empty()) return {};
+    std::vector<char> taken = std::move(buffers.back());
+    buffers.pop_back();
+    taken.clear();
+    return taken;
+  }
+};
+
 void EntryPipeline::Add(const std::shared_ptr<Entry>& entry) {
   std::lock_guard lock(m_mutex);
   if (m_workers.empty()) {
     for (unsigned i = WorkerCount(); i > 0; --i) m_workers.emplace_back([this] { Work(); });
   }
   m_queue.push_back(entry);
-  if (m_claimWaiters > 0) m_workerWake.notify_all();
+  m_queuedBytes += entry->plannedSize;
+  if (m_claimWaiters > 0 && ClaimReady()) m_workerWake.notify_all();
 }
 
 void EntryPipeline::Abort() {
@@ -72,59 +96,84 @@ EntryPipeline::Piece& EntryPipeline::PieceAt(Entry& entry, std::size_t index) {
   return *std::next(entry.pieces.begin(), static_cast<std::ptrdiff_t>(index - entry.released));
 }
 
-bool EntryPipeline::Claim(Task& task) {
+bool EntryPipeline::ClaimReady() const {
+  if (m_queue.empty() || m_aheadBytes >= kAheadBytes || m_aheadEntries >= kAheadEntries) return false;
+  return m_flush || m_queue.size() >= kBatchEntries || m_queuedBytes >= kBatchBytes;
+}
+
+bool EntryPipeline::Claim(std::vector<Task>& tasks) {
   std::unique_lock lock(m_mutex);
   ++m_claimWaiters;
-  m_workerWake.wait(lock, [this] {
-    return m_abort || (!m_queue.empty() && m_aheadBytes < kAheadBytes && m_aheadEntries < kAheadEntries);
-  });
+  m_workerWake.wait(lock, [this] { return m_abort || ClaimReady(); });
   --m_claimWaiters;
   if (m_abort) return false;
-  task.entry = m_queue.front();
-  Entry& entry = *task.entry;
-  task.index = entry.claimed++;
-  task.finishEntry = entry.claimed == entry.plannedPieces;
-  if (task.finishEntry) m_queue.pop_front();
+  std::size_t batchBytes = 0;
+  while (true) {
+    Entry& entry = *m_queue.front();
+    const bool whole = entry.plannedPieces == 1;
+    // A batch is whole small entries; a large entry's piece goes alone.
+    if (!tasks.empty() && (!whole || batchBytes + entry.plannedSize > kBatchBytes)) break;
+    Task& task = tasks.emplace_back();
+    task.entry = m_queue.front();
+    task.index = entry.claimed++;
+    task.finishEntry = entry.claimed == entry.plannedPieces;
+    if (task.finishEntry) m_queue.pop_front();
 
-  Piece& piece = entry.pieces.emplace_back();
-  const std::uint64_t offset = static_cast<std::uint64_t>(task.index) * kPiece;
-  piece.planned = static_cast<std::size_t>(
-      std::clamp<std::uint64_t>(entry.plannedSize > offset ? entry.plannedSize - offset : 0, 1, kPiece));
-  m_aheadBytes += piece.planned;
-  if (task.index == 0) ++m_aheadEntries;
+    Piece& piece = entry.pieces.emplace_back();
+    const std::uint64_t offset = static_cast<std::uint64_t>(task.index) * kPiece;
+    piece.planned = static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(entry.plannedSize > offset ? entry.plannedSize - offset : 0, 1, kPiece));
+    m_queuedBytes -= std::min<std::uint64_t>(m_queuedBytes, piece.planned);
+    m_aheadBytes += piece.planned;
+    if (task.index == 0) ++m_aheadEntries;
+    batchBytes += piece.planned;
+    if (!whole || tasks.size() >= kBatchEntries || m_queue.empty() || m_aheadBytes >= kAheadBytes ||
+        m_aheadEntries >= kAheadEntries) {
+      break;
+    }
+  }
   return true;
 }
 
 void EntryPipeline::Work() {
-  ChunkCompressor compressor;
-  std::vector<char> buffer(ChunkCompressor::kWindow + kPiece);
-  std::vector<char> output;
-  Task task;
-  while (Claim(task)) {
-    Entry& entry = *task.entry;
-    bool more = RunPiece(compressor, entry, task.index, buffer, output);
-    // The last planned piece reads on while the file holds more than it did
-    // when it was listed; no other worker can take these pieces.
-    while (task.finishEntry && more) {
-      std::size_t index = 0;
-      {
-        std::unique_lock lock(m_mutex);
-        ++m_turnWaiters;
-        m_workerWake.wait(lock, [&] { return m_abort || entry.pieces.size() < kPiecesAheadWhileGrowing; });
-        --m_turnWaiters;
-        if (m_abort) break;
-        index = entry.claimed++;
-        entry.pieces.emplace_back().planned = kPiece;
-        m_aheadBytes += kPiece;
-      }
-      more = RunPiece(compressor, entry, index, buffer, output);
+  Worker worker;
+  std::vector<Task> tasks;
+  while (Claim(tasks)) {
+    for (const Task& task : tasks) {
+      Entry& entry = *task.entry;
+      const bool more = RunPiece(worker, entry, task.index);
+      // A large entry's pieces are awaited by the writer and by the worker
+      // whose turn to read comes next: they go out at once.
+      if (entry.plannedPieces > 1 || more) Publish(worker);
+      // The last planned piece reads on while the file holds more than it
+      // did when it was listed; no other worker can take these pieces.
+      if (task.finishEntry && more) ReadOn(worker, entry);
     }
-    task.entry.reset();
+    Publish(worker);
+    tasks.clear();
   }
 }
 
-long long EntryPipeline::ReadPiece(Entry& entry, std::vector<char>& buffer, std::size_t window) {
-  char* const data = buffer.data() + window;
+void EntryPipeline::ReadOn(Worker& worker, Entry& entry) {
+  bool more = true;
+  while (more) {
+    std::size_t index = 0;
+    {
+      std::unique_lock lock(m_mutex);
+      ++m_turnWaiters;
+      m_workerWake.wait(lock, [&] { return m_abort || entry.pieces.size() < kPiecesAheadWhileGrowing; });
+      --m_turnWaiters;
+      if (m_abort) return;
+      index = entry.claimed++;
+      entry.pieces.emplace_back().planned = kPiece;
+      m_aheadBytes += kPiece;
+    }
+    more = RunPiece(worker, entry, index);
+    Publish(worker);
+  }
+}
+
+long long EntryPipeline::ReadPiece(Entry& entry, char* data) {
   std::size_t filled = 0;
   while (filled < kPiece) {
     if (Aborted()) return -1;
@@ -142,8 +191,11 @@ long long EntryPipeline::ReadPiece(Entry& entry, std::vector<char>& buffer, std:
   return static_cast<long long>(filled);
 }
 
-bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::size_t index,
-                             std::vector<char>& buffer, std::vector<char>& output) {
+bool EntryPipeline::RunPiece(Worker& worker, Entry& entry, std::size_t index) {
+  // An entry of one planned piece is this worker's alone (it reads on
+  // itself if the file grew): its turn passes when its result is handed
+  // over, with no lock of its own.
+  const bool alone = index == 0 && entry.plannedPieces == 1;
   if (index == 0) {
     // The first piece's turn comes at once, and the file has not ended yet.
     if (Aborted()) return false;
@@ -177,10 +229,10 @@ bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::siz
   }
   // The piece is read after the window of data that came before it.
   const std::size_t window = entry.tail.size();
-  char* const data = buffer.data() + ChunkCompressor::kWindow;
+  char* const data = worker.buffer.get() + ChunkCompressor::kWindow;
   // An empty tail has no buffer, and memcpy takes none, even for 0 bytes.
   if (window > 0) std::memcpy(data - window, entry.tail.data(), window);
-  const long long got = entry.fd >= 0 ? ReadPiece(entry, buffer, ChunkCompressor::kWindow) : -1;
+  const long long got = entry.fd >= 0 ? ReadPiece(entry, data) : -1;
   const bool failed = got < 0;
   const std::size_t size = failed ? 0 : static_cast<std::size_t>(got);
   const bool last = failed || size < kPiece;
@@ -192,27 +244,28 @@ bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::siz
     ::close(entry.fd);
     entry.fd = -1;
   }
-  {
+  if (!alone) {
     std::lock_guard lock(m_mutex);
     ++entry.readTurn;
     entry.ended = last;
     if (m_turnWaiters > 0) m_workerWake.notify_all();
   }
+  std::vector<char> output = worker.TakeBuffer();
   if (failed) {
-    FinishPiece(entry, index, output, 0, 0, true, true);
+    AddResult(worker, entry, index, output, 0, 0, true, true);
     return false;
   }
 
-  output.clear();
   bool compressed = true;
   try {
     if (entry.level == 0) {
       output.assign(data, data + size);
     } else if (index == 0 && last && size <= kWholeEntry) {
-      compressor.CompressWhole(entry.level, data, size, output);
-    } else if ((index == 0 && last) || !compressor.CompressJoinable(entry.level, data, size, last, output)) {
+      worker.compressor.CompressWhole(entry.level, data, size, output);
+    } else if ((index == 0 && last) || !worker.compressor.CompressJoinable(entry.level, data, size, last, output)) {
       // An entry of one piece is one zlib stream, as zlib alone would make it.
-      compressed = compressor.CompressPiece(entry.level, data - window, window, data, size, last, m_abort, output);
+      compressed =
+          worker.compressor.CompressPiece(entry.level, data - window, window, data, size, last, m_abort, output);
     }
   } catch (const std::exception& error) {
     std::lock_guard lock(m_mutex);
@@ -220,39 +273,70 @@ bool EntryPipeline::RunPiece(ChunkCompressor& compressor, Entry& entry, std::siz
     compressed = false;
   }
   if (!compressed) {
-    FinishPiece(entry, index, output, 0, 0, true, true);
+    output.clear();
+    AddResult(worker, entry, index, output, 0, 0, true, true);
     return false;
   }
   const std::uint32_t crc = libdeflate_crc32(0, data, size);
-  FinishPiece(entry, index, output, size, crc, last, false);
+  AddResult(worker, entry, index, output, size, crc, last, false);
   return !last;
 }
 
-void EntryPipeline::FinishPiece(Entry& entry, std::size_t index, std::vector<char>& output, std::uint64_t size,
-                                std::uint32_t crc, bool last, bool failed) {
-  std::lock_guard lock(m_mutex);
-  Piece& piece = PieceAt(entry, index);
-  piece.data.swap(output);
-  // The worker goes on with a buffer the writer handed back, if there is one.
-  output.clear();
-  if (!m_spare.empty()) {
-    output.swap(m_spare.back());
-    m_spare.pop_back();
-    m_spareBytes -= output.capacity();
+void EntryPipeline::AddResult(Worker& worker, Entry& entry, std::size_t index, std::vector<char>& output,
+                              std::uint64_t size, std::uint32_t crc, bool last, bool failed) {
+  Result& result = worker.results.emplace_back();
+  if (output.capacity() > 2 * output.size() + kSlack) {
+    result.data.assign(output.begin(), output.end());
+    worker.buffers.push_back(std::move(output));
+  } else {
+    result.data = std::move(output);
   }
-  piece.size = size;
-  piece.crc = crc;
-  piece.last = last;
-  piece.failed = failed;
-  piece.done = true;
-  // From now on the piece costs what its buffer holds.
-  m_aheadBytes = m_aheadBytes - piece.planned + piece.data.capacity();
-  piece.planned = piece.data.capacity();
+  result.entry = &entry;
+  result.index = index;
+  result.size = size;
+  result.crc = crc;
+  result.last = last;
+  result.failed = failed;
+  result.passTurn = index == 0 && entry.plannedPieces == 1;
+}
+
+void EntryPipeline::Publish(Worker& worker) {
+  if (worker.results.empty()) return;
+  std::lock_guard lock(m_mutex);
+  for (Result& result : worker.results) {
+    Entry& entry = *result.entry;
+    if (result.passTurn) {
+      ++entry.readTurn;
+      entry.ended = result.last;
+    }
+    Piece& piece = PieceAt(entry, result.index);
+    piece.data = std::move(result.data);
+    piece.size = result.size;
+    piece.crc = result.crc;
+    piece.last = result.last;
+    piece.failed = result.failed;
+    piece.done = true;
+    // From now on the piece costs what its buffer holds.
+    m_aheadBytes = m_aheadBytes - piece.planned + piece.data.capacity();
+    piece.planned = piece.data.capacity();
+  }
+  worker.results.clear();
+  // The worker goes on with buffers the writer handed back.
+  while (worker.buffers.size() < kBatchEntries && !m_spare.empty()) {
+    m_spareBytes -= m_spare.back().capacity();
+    worker.buffers.push_back(std::move(m_spare.back()));
+    m_spare.pop_back();
+  }
   if (m_writerWaiters > 0) m_writerWake.notify_one();
 }
 
 const EntryPipeline::Piece* EntryPipeline::WaitPiece(Entry& entry, std::size_t index) {
   std::unique_lock lock(m_mutex);
+  if (!m_flush) {
+    // From the first piece the writer takes on, no batch waits to be full.
+    m_flush = true;
+    if (m_claimWaiters > 0 && ClaimReady()) m_workerWake.notify_all();
+  }
   ++m_writerWaiters;
   m_writerWake.wait(lock, [&] {
     return m_abort || (index < entry.released + entry.pieces.size() && PieceAt(entry, index).done);

@@ -1,12 +1,18 @@
 // Reads and compresses the files of a new archive on worker threads, ahead
 // of the archive writer, which takes each entry's data in archive order.
 //
-// Entries are queued in archive order as the job walks the selection; the
-// workers start on them at once. An entry is cut into pieces of kPiece
-// bytes: a file that fits in one piece is read and compressed by one
-// worker; a larger file's pieces are read in turn (so that each is primed
-// with the bytes actually read before it) and compressed in parallel. A file
-// is read until its end, whatever its size was when it was listed.
+// Entries are queued in archive order as the job walks the selection. An
+// entry is cut into pieces of kPiece bytes: a file that fits in one piece is
+// read and compressed by one worker; a larger file's pieces are read in turn
+// (so that each is primed with the bytes actually read before it) and
+// compressed in parallel. A file is read until its end, whatever its size
+// was when it was listed.
+//
+// Small entries go to the workers in batches (kBatchEntries, kBatchBytes):
+// a worker claims a batch under one lock and hands its results to the writer
+// under one more, so a tree of tiny files costs a lock and at most one
+// wake-up per batch, not several per file. Until the writer asks for its
+// first piece, workers are woken only for a full batch.
 //
 // Only the writer reports progress; workers check the abort flag after
 // every block, so a cancel stops them within one block. The data held ahead
@@ -34,6 +40,8 @@ class EntryPipeline {
   static constexpr std::size_t kWholeEntry = 256 * 1024;
   static constexpr std::size_t kAheadBytes = 8 << 20;
   static constexpr std::size_t kAheadEntries = 2048;
+  static constexpr std::size_t kBatchEntries = 32;
+  static constexpr std::size_t kBatchBytes = 256 * 1024;
 
   // One piece of an entry's data as the writer takes it.
   struct Piece {
@@ -102,16 +110,35 @@ class EntryPipeline {
     std::size_t index = 0;
     bool finishEntry = false;       // read on to the end of the file
   };
-  bool Claim(Task& task);
+  // A piece a worker has read and compressed, not yet handed to the writer.
+  struct Result {
+    Entry* entry = nullptr;         // kept alive by the worker's task
+    std::size_t index = 0;
+    std::vector<char> data;
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
+    bool last = false;
+    bool failed = false;
+    bool passTurn = false;          // the entry's read turn moves on only now
+  };
+  class Worker;
+
+  bool ClaimReady() const;
+  // Claims a batch of small entries, or one piece of a large one.
+  bool Claim(std::vector<Task>& tasks);
   void Work();
-  // Reads and compresses one piece; false when the entry has no more data.
-  bool RunPiece(ChunkCompressor& compressor, Entry& entry, std::size_t index, std::vector<char>& buffer,
-                std::vector<char>& output);
-  // Reads the piece's data after the primed window of `buffer`; returns the
-  // bytes read, or -1 after a failure (recorded in the entry).
-  long long ReadPiece(Entry& entry, std::vector<char>& buffer, std::size_t window);
-  void FinishPiece(Entry& entry, std::size_t index, std::vector<char>& output, std::uint64_t size,
-                   std::uint32_t crc, bool last, bool failed);
+  // Reads further pieces of a file that holds more than when it was listed.
+  void ReadOn(Worker& worker, Entry& entry);
+  // Reads and compresses one piece into the worker's results; false when the
+  // entry has no more data.
+  bool RunPiece(Worker& worker, Entry& entry, std::size_t index);
+  // Reads the piece's data to `data`; returns the bytes read, or -1 after a
+  // failure (recorded in the entry).
+  long long ReadPiece(Entry& entry, char* data);
+  void AddResult(Worker& worker, Entry& entry, std::size_t index, std::vector<char>& output, std::uint64_t size,
+                 std::uint32_t crc, bool last, bool failed);
+  // Hands the worker's results to the writer, under one lock.
+  void Publish(Worker& worker);
   static Piece& PieceAt(Entry& entry, std::size_t index);
 
   std::mutex m_mutex;
@@ -123,6 +150,8 @@ class EntryPipeline {
   int m_turnWaiters = 0;
   int m_writerWaiters = 0;
   std::deque<std::shared_ptr<Entry>> m_queue;  // entries with pieces left to claim
+  std::uint64_t m_queuedBytes = 0;             // their planned bytes not claimed yet
+  bool m_flush = false;                        // the writer waits: claim what there is
   std::size_t m_aheadBytes = 0;
   std::size_t m_aheadEntries = 0;
   std::vector<std::vector<char>> m_spare;      // piece buffers handed back, for reuse
