@@ -118,10 +118,12 @@ void CZipEntryOutput::WriteDecodedFile(const CZipArchive& archive, std::uint64_t
   output::PendingFile file(tree.OpenTarget(parts, header.name));
   const char* data = nullptr;
   std::size_t size = 0;
+  std::uint64_t handedOn = 0;
   while (ahead.Next(&data, &size)) {
     HandOnInBlocks(data, size, archive.Callback(), [&file](const char* block, std::size_t length) {
       file.Write(block, length);
     });
+    handedOn += size;
   }
   const mode_t mode = FileMode(header, tree.Umask());
   if (ahead.Result() == EntryDecodeAhead::Verdict::kPassed) {
@@ -138,8 +140,10 @@ void CZipEntryOutput::WriteDecodedFile(const CZipArchive& archive, std::uint64_t
     }
     throw;
   }
-  // Sound to libzip after all (a read that failed once): it writes them.
+  // Sound to libzip after all (a read that failed once): it writes them,
+  // counting only what was not counted yet.
   file.Discard();
   if (!reader) reader.emplace(archive, index);
+  reader->SetCountedBefore(handedOn);
   WriteFile(*reader, parts);
 }

@@ -60,15 +60,24 @@ bool IsPlainFile(const CZipFileHeader& header, const ZipEntryPlace& place) {
 
 // Tests one entry, its data decoded by the workers when they can; libzip
 // tells what is wrong with data that fail there.
-void TestEntry(CZipArchive& archive, std::uint64_t index, EntryDecodeAhead& ahead) {
+void TestEntry(CZipArchive& archive, std::uint64_t index, const CZipFileHeader& header, EntryDecodeAhead& ahead) {
   if (!ahead.Begin(index)) {
     archive.TestFile(index);
     return;
   }
   const char* data = nullptr;
   std::size_t size = 0;
-  while (ahead.Next(&data, &size)) HandOnInBlocks(data, size, archive.Callback());
-  if (ahead.Result() != EntryDecodeAhead::Verdict::kPassed) archive.CheckFile(index);
+  std::uint64_t handedOn = 0;
+  while (ahead.Next(&data, &size)) {
+    HandOnInBlocks(data, size, archive.Callback());
+    handedOn += size;
+  }
+  if (ahead.Result() == EntryDecodeAhead::Verdict::kPassed) return;
+  archive.CheckFile(index);
+  // Sound to libzip after all (a read that failed once): the data the
+  // workers did not hand on count now.
+  const std::uint64_t left = header.uncompressedSize > handedOn ? header.uncompressedSize - handedOn : 0;
+  HandOnInBlocks(nullptr, static_cast<std::size_t>(left), archive.Callback());
 }
 
 unsigned DecodeThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 2u); }
@@ -133,7 +142,7 @@ unsigned ZipExtractThread(JobState& job) {
       callback->EntryStarted(header.name);
       try {
         if (job.m_testOnly == 1) {
-          TestEntry(archive, index, ahead);
+          TestEntry(archive, index, header, ahead);
         } else {
           output.Extract(archive, index, &ahead);
         }

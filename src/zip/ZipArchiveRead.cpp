@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -244,7 +245,9 @@ bool CZipEntryReader::ReadAll(const std::function<void(const char*, std::size_t)
     total += static_cast<std::uint64_t>(got);
     if (total > m_header.uncompressedSize) throw ZipError(JobError::Code::kBadArchive);
     sink(buffer.get(), static_cast<std::size_t>(got));
-    if (m_callback && !m_callback->Callback(static_cast<std::uint64_t>(got))) {
+    const std::uint64_t countedBefore = std::min(m_countedBefore, static_cast<std::uint64_t>(got));
+    m_countedBefore -= countedBefore;
+    if (m_callback && !m_callback->Callback(static_cast<std::uint64_t>(got) - countedBefore)) {
       throw ZipError(JobError::Code::kCancelled);
     }
   }

@@ -26,6 +26,10 @@ class CZipEntryReader {
   // Answers false when the data are complete but fail their CRC check;
   // every other failure throws JobError.
   bool ReadAll(const std::function<void(const char*, std::size_t)>& sink);
+  // The first `bytes` of the data were counted already (handed on once by
+  // the workers that decode ahead): the callback is told only of the rest,
+  // though it is still asked after every block whether to go on.
+  void SetCountedBefore(std::uint64_t bytes) { m_countedBefore = bytes; }
 
  private:
   int KeyBits() const;
@@ -39,4 +43,5 @@ class CZipEntryReader {
   const std::string& m_password;
   CZipActionCallback* m_callback;
   zip_file* m_file = nullptr;
+  std::uint64_t m_countedBefore = 0;
 };

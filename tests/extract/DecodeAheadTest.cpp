@@ -11,6 +11,7 @@
 
 #include "EntryDecodeAhead.h"
 #include "ExtractTestSupport.h"
+#include "InterposedReads.h"
 #include "ZipArchive.h"
 #include "ZipEntryLayout.h"
 #include "ZipEntryOutput.h"
@@ -87,6 +88,15 @@ std::vector<std::string> LibraryRun(const std::string& archivePath, const std::s
   return texts;
 }
 
+void ExpectProgressCountedOnce(const CPelorixDlg& dialog, bool clean, const char* job) {
+  const auto done = dialog.m_doneBytes.load();
+  const auto total = dialog.m_totalBytes.load();
+  EXPECT_LE(done, total) << job;
+  if (clean) {
+    EXPECT_EQ(done, total) << job;
+  }
+}
+
 TEST_P(DecodeAheadTest, GivesWhatLibzipGives) {
   const Case& c = GetParam();
   const std::string archive = work / "case.zip";
@@ -94,16 +104,21 @@ TEST_P(DecodeAheadTest, GivesWhatLibzipGives) {
   const std::string expected = ReadFile(archive + ".expected");
 
   ScriptedFrontEnd tester;
-  RunVerb(tester, "?Test?", archive);
+  const auto testRun = RunVerb(tester, "?Test?", archive);
   std::vector<std::string> testTexts = LibraryRun(archive, "");
+  // Progress counts every byte once, also of an entry the workers failed
+  // and libzip read again: never past the total, and all of it after a
+  // clean run.
+  ExpectProgressCountedOnce(*testRun.dialog, testTexts.empty(), "test");
   if (testTexts.empty()) testTexts.push_back("Test operation completed without errors");
   EXPECT_EQ(BoxTexts(tester), testTexts) << "test";
 
   ScriptedFrontEnd extractor;
-  RunVerb(extractor, "?UnpackToFolder?", archive);
+  const auto extractRun = RunVerb(extractor, "?UnpackToFolder?", archive);
   const std::string reference = work / "reference";
   fs::create_directory(reference);
   const std::vector<std::string> libraryTexts = LibraryRun(archive, reference);
+  ExpectProgressCountedOnce(*extractRun.dialog, libraryTexts.empty(), "extract");
   EXPECT_EQ(BoxTexts(extractor), libraryTexts) << "extract";
   EXPECT_EQ(Snapshot(work / "case"), Snapshot(reference));
   if (libraryTexts.empty()) {
@@ -140,6 +155,40 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StoredSizesBothSmaller", "noise(3 << 20)", false,
              "field(18, (3 << 20) - 7)\nfield(22, (3 << 20) - 7)"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A streamed entry whose reading fails in the workers after some of its
+// pieces were handed on is read again by libzip, which finds it sound: the
+// job ends clean, with the file whole and each byte counted once.
+TEST(DecodeAheadReadFailure, LibzipReadsTheEntryAgainAndCountsEachByteOnce) {
+  IsolatedSettings settings;
+  struct Row {
+    const char* label;
+    const char* data;
+    bool deflated;
+  };
+  // Stored data are read 1 MiB per piece; deflated data 2 MiB of packed data at a time.
+  for (const Row& row : {Row{"stored", "noise(3 << 20)", false}, Row{"deflated", "noise(5 << 20)", true}}) {
+    SCOPED_TRACE(row.label);
+    TempDir work;
+    const std::string archive = work / "flaky.zip";
+    RunPython(ArchiveScript(archive, row.data, row.deflated, ""));
+    const std::string expected = ReadFile(archive + ".expected");
+
+    FailLargeReadAfter(1);
+    ScriptedFrontEnd tester;
+    const auto testRun = RunVerb(tester, "?Test?", archive);
+    EXPECT_EQ(BoxTexts(tester), std::vector<std::string>{"Test operation completed without errors"});
+    ExpectProgressCountedOnce(*testRun.dialog, true, "test");
+
+    FailLargeReadAfter(1);
+    ScriptedFrontEnd extractor;
+    const auto extractRun = RunVerb(extractor, "?UnpackToFolder?", archive);
+    FailLargeReadAfter(-1);
+    EXPECT_TRUE(extractor.boxes.empty()) << BoxTexts(extractor).front();
+    ExpectProgressCountedOnce(*extractRun.dialog, true, "extract");
+    EXPECT_EQ(ReadFile(work / "flaky/data.bin"), expected);
+  }
+}
 
 TEST(DecodeAheadCancel, StopsWithinABlockAndLeavesNoFile) {
   IsolatedSettings settings;
