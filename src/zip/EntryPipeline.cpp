@@ -17,7 +17,7 @@
 namespace {
 
 // Buffers handed back by the writer are kept for reuse up to this much.
-constexpr std::size_t kSpareBytes = 4 << 20;
+constexpr std::size_t kSpareBytes = 2 << 20;
 // A file that grows while it is read is read on by one worker, at most this
 // many pieces ahead of the writer.
 constexpr std::size_t kPiecesAheadWhileGrowing = 4;
@@ -26,6 +26,9 @@ constexpr unsigned kMaxWorkers = 4;
 // a buffer of its own size, so that a tiny entry does not hold (and count
 // against the bytes ahead) a buffer once grown for a large piece.
 constexpr std::size_t kSlack = 4096;
+// Each worker keeps at most this much of such buffers for its next pieces:
+// one for a large piece, or a batch's worth for small ones.
+constexpr std::size_t kWorkerSpareBytes = EntryPipeline::kPiece + EntryPipeline::kPiece / 8;
 
 unsigned WorkerCount() {
   cpu_set_t cpus;
@@ -58,15 +61,26 @@ class EntryPipeline::Worker {
   const std::unique_ptr<char[]> buffer =
       std::make_unique_for_overwrite<char[]>(ChunkCompressor::kWindow + kPiece);
   std::vector<Result> results;
-  std::vector<std::vector<char>> buffers;  // for the next pieces' compressed data
 
   std::vector<char> TakeBuffer() {
-    if (buffers.empty()) return {};
-    std::vector<char> taken = std::move(buffers.back());
-    buffers.pop_back();
+    if (m_buffers.empty()) return {};
+    std::vector<char> taken = std::move(m_buffers.back());
+    m_buffers.pop_back();
+    m_bufferBytes -= taken.capacity();
     taken.clear();
     return taken;
   }
+  // Keeps a buffer for a next piece, if there is room for it; false leaves it with the caller.
+  bool KeepBuffer(std::vector<char>& buffer) {
+    if (m_buffers.size() >= kBatchEntries || m_bufferBytes + buffer.capacity() > kWorkerSpareBytes) return false;
+    m_bufferBytes += buffer.capacity();
+    m_buffers.push_back(std::move(buffer));
+    return true;
+  }
+
+ private:
+  std::vector<std::vector<char>> m_buffers;  // for the next pieces' compressed data
+  std::size_t m_bufferBytes = 0;
 };
 
 void EntryPipeline::Add(const std::shared_ptr<Entry>& entry) {
@@ -287,7 +301,7 @@ void EntryPipeline::AddResult(Worker& worker, Entry& entry, std::size_t index, s
   Result& result = worker.results.emplace_back();
   if (output.capacity() > 2 * output.size() + kSlack) {
     result.data.assign(output.begin(), output.end());
-    worker.buffers.push_back(std::move(output));
+    worker.KeepBuffer(output);
   } else {
     result.data = std::move(output);
   }
@@ -322,9 +336,10 @@ void EntryPipeline::Publish(Worker& worker) {
   }
   worker.results.clear();
   // The worker goes on with buffers the writer handed back.
-  while (worker.buffers.size() < kBatchEntries && !m_spare.empty()) {
-    m_spareBytes -= m_spare.back().capacity();
-    worker.buffers.push_back(std::move(m_spare.back()));
+  while (!m_spare.empty()) {
+    const std::size_t capacity = m_spare.back().capacity();
+    if (!worker.KeepBuffer(m_spare.back())) break;
+    m_spareBytes -= capacity;
     m_spare.pop_back();
   }
   if (m_writerWaiters > 0) m_writerWake.notify_one();

@@ -20,8 +20,7 @@ constexpr zip_uint16_t kDeflateLevelBits = 0x0006;
 // What libzip needs of every source; the subclasses give the data.
 class SourceBase {
  public:
-  SourceBase(CZipArchive& archive, std::string path, time_t mtime)
-      : m_archive(archive), m_path(std::move(path)), m_mtime(mtime) {
+  SourceBase(CZipArchive& archive, time_t mtime) : m_archive(archive), m_mtime(mtime) {
     zip_error_init(&m_error);
   }
   virtual ~SourceBase() { zip_error_fini(&m_error); }
@@ -32,7 +31,7 @@ class SourceBase {
       case ZIP_SOURCE_OPEN:
         // An amount of 0 between two entries still lets the callback abort.
         if (!self->Report(0)) return -1;
-        if (CZipActionCallback* callback = self->m_archive.Callback()) callback->EntryStarted(self->m_path);
+        if (CZipActionCallback* callback = self->m_archive.Callback()) callback->EntryStarted(self->Path());
         return self->Open();
       case ZIP_SOURCE_READ: return self->Read(static_cast<char*>(data), length);
       case ZIP_SOURCE_CLOSE: return 0;
@@ -64,6 +63,8 @@ class SourceBase {
   }
 
  protected:
+  // The file the entry's data come from.
+  virtual const std::string& Path() const = 0;
   virtual zip_int64_t Open() = 0;
   virtual zip_int64_t Read(char* data, zip_uint64_t wanted) = 0;
   virtual void Stat(zip_stat_t& stat) = 0;
@@ -86,7 +87,6 @@ class SourceBase {
 
  private:
   CZipArchive& m_archive;
-  const std::string m_path;
   const time_t m_mtime;
   zip_error_t m_error;
 };
@@ -94,9 +94,10 @@ class SourceBase {
 class MemorySource final : public SourceBase {
  public:
   MemorySource(CZipArchive& archive, std::string path, std::string bytes, time_t mtime)
-      : SourceBase(archive, std::move(path), mtime), m_bytes(std::move(bytes)) {}
+      : SourceBase(archive, mtime), m_path(std::move(path)), m_bytes(std::move(bytes)) {}
 
  private:
+  const std::string& Path() const override { return m_path; }
   zip_int64_t Open() override {
     m_position = 0;
     return 0;
@@ -113,6 +114,7 @@ class MemorySource final : public SourceBase {
     stat.size = m_bytes.size();
   }
 
+  const std::string m_path;
   const std::string m_bytes;
   std::size_t m_position = 0;
 };
@@ -121,7 +123,7 @@ class PipelineSource final : public SourceBase {
  public:
   PipelineSource(CZipArchive& archive, std::shared_ptr<EntryPipeline> pipeline,
                  std::shared_ptr<EntryPipeline::Entry> entry, time_t mtime)
-      : SourceBase(archive, entry->path, mtime),
+      : SourceBase(archive, mtime),
         m_pipeline(std::move(pipeline)),
         m_entry(std::move(entry)),
         m_level(m_entry->level),
@@ -132,6 +134,12 @@ class PipelineSource final : public SourceBase {
         m_zip64FromStart(!m_sizeKnown || (m_deflated && m_entry->plannedSize > kLibzipDeflateZip64From)) {}
 
  private:
+  // A large tree has many entries waiting: the path is the entry's own,
+  // not a copy, and asked for only before the entry is written.
+  const std::string& Path() const override {
+    static const std::string written;
+    return m_entry ? m_entry->path : written;
+  }
   zip_int64_t Open() override { return 0; }
 
   zip_int64_t Read(char* data, zip_uint64_t wanted) override {
