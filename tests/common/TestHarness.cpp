@@ -144,6 +144,10 @@ std::string ShellQuote(const std::string& text) {
   return quoted + "'";
 }
 
+std::string Python3() {
+  return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+}
+
 int RunCommand(const std::string& command, std::string* output) {
   FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return -1;

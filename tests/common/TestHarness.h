@@ -99,6 +99,10 @@ std::time_t LocalTime(int year, int month, int day, int hour, int minute, int se
 // Quotes a text as one word for the shell.
 std::string ShellQuote(const std::string& text);
 
+// The Python interpreter for helper scripts: the system's, which starts far
+// faster than a version manager's shim found first in PATH.
+std::string Python3();
+
 // Runs a command through the shell; returns its exit status and output.
 int RunCommand(const std::string& command, std::string* output = nullptr);
 

@@ -32,9 +32,7 @@ void RunPython(const std::string& script) {
   TempDir dir;
   testing_support::WriteFile(dir / "script.py",
                              "import zipfile, struct, os\n" + script + "\n");
-  // The system's interpreter starts faster than a version manager's shim.
-  const char* python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  MustRun(std::string(python) + " " + ShellQuote(dir / "script.py"));
+  MustRun(testing_support::Python3() + " " + ShellQuote(dir / "script.py"));
 }
 
 JobServices ExtractServices() {

@@ -92,7 +92,7 @@ void WriteZip(const std::string& path, const std::vector<Entry>& entries) {
   }
   script << "z.close()\n";
   WriteFile(dir / "make.py", script.str());
-  ASSERT_EQ(testing_support::RunCommand("/usr/bin/python3 " + ShellQuote(dir / "make.py")), 0);
+  ASSERT_EQ(testing_support::RunCommand(testing_support::Python3() + " " + ShellQuote(dir / "make.py")), 0);
 }
 
 void WriteRar(const std::string& path, const std::vector<Entry>& entries) {

@@ -63,10 +63,6 @@ void Stop(pid_t& pid) {
   pid = -1;
 }
 
-std::string SystemPython() {
-  return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-}
-
 }  // namespace
 
 PrivateSecretService::PrivateSecretService() {
@@ -113,7 +109,7 @@ for _ in range(200):
 sys.exit(1)
 )";
   testing_support::WriteFile(m_dir / "wait.py", script);
-  return RunCommand(SystemPython() + " " + ShellQuote(m_dir / "wait.py") + " " + ShellQuote(address())) == 0;
+  return RunCommand(testing_support::Python3() + " " + ShellQuote(m_dir / "wait.py") + " " + ShellQuote(address())) == 0;
 }
 
 std::vector<PrivateSecretService::Item> PrivateSecretService::Items() const {
@@ -138,7 +134,7 @@ for path in list(unlocked) + list(locked):
 )";
   testing_support::WriteFile(m_dir / "items.py", script);
   std::string output;
-  RunCommand(SystemPython() + " " + ShellQuote(m_dir / "items.py") + " " + ShellQuote(address()),
+  RunCommand(testing_support::Python3() + " " + ShellQuote(m_dir / "items.py") + " " + ShellQuote(address()),
              &output);
   const auto unhex = [](const std::string& hex) {
     std::string text;

@@ -120,7 +120,7 @@ class LongExtraction : public ScreenTour, public ::testing::WithParamInterface<S
   // bzip2 data unpacks slowly: a small archive for a long job, made once.
   static void SetUpTestSuite() {
     source = new TempDir;
-    ASSERT_EQ(RunCommand("python3 -c " +
+    ASSERT_EQ(RunCommand(Python3() + " -c " +
                          ShellQuote("import zipfile\n"
                                     "z = zipfile.ZipFile('" + Archive() + "', 'w', zipfile.ZIP_BZIP2)\n"
                                     "with z.open('pictures/2021/summer/beach/IMG_0001 (original).raw', 'w') as f:\n"

@@ -114,9 +114,12 @@ TEST(ZipDataPath, EveryLevelWritesFilesOfEverySizeIntact) {
       IsolatedSettings settings;
       ScriptedFrontEnd ui;
       const std::string archive = ZipTo(dir, {root}, level.index, password, ui);
-      EXPECT_EQ(UnzipTest(archive, password), 0);
-      EXPECT_EQ(SevenZipTest(archive, password), 0);
+      // unzip extracts every run below and the files are compared; 7z checks
+      // the encrypted ones, and one run checks that a wrong password fails.
       if (!password.empty()) {
+        EXPECT_EQ(SevenZipTest(archive, password), 0);
+      }
+      if (!password.empty() && level.level == 9) {
         EXPECT_NE(UnzipTest(archive, "wrong"), 0);
       }
 

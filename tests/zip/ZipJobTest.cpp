@@ -17,6 +17,7 @@
 using testing_support::DialogRun;
 using testing_support::IsolatedSettings;
 using testing_support::ReadFile;
+using testing_support::Python3;
 using testing_support::RunCommand;
 using testing_support::ShellQuote;
 using testing_support::TempDir;
@@ -304,7 +305,7 @@ TEST(ZipJob, ZipIgnoresTheStoredCompressionLevel) {
 
   // The entry is exactly what zlib makes of the data at level 6.
   std::string sizes;
-  ASSERT_EQ(RunCommand("python3 -c \"import sys,zlib\n"
+  ASSERT_EQ(RunCommand(Python3() + " -c \"import sys,zlib\n"
                        "data=open(sys.argv[1],'rb').read()\n"
                        "for level in (6,9):\n"
                        "  c=zlib.compressobj(level,zlib.DEFLATED,-15,9)\n"

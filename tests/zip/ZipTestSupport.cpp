@@ -13,12 +13,13 @@
 
 namespace zip_testing {
 
+using testing_support::Python3;
 using testing_support::RunCommand;
 using testing_support::ShellQuote;
 
 std::vector<Entry> ReadEntries(const std::string& archive) {
   std::string output;
-  const int status = RunCommand("python3 " + ShellQuote(ZIP_ENTRIES_SCRIPT) + " " + ShellQuote(archive), &output);
+  const int status = RunCommand(Python3() + " " + ShellQuote(ZIP_ENTRIES_SCRIPT) + " " + ShellQuote(archive), &output);
   EXPECT_EQ(status, 0) << output;
   std::vector<Entry> entries;
   std::istringstream lines(output);
