@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <new>
-#include <stdexcept>
+
+#include "util/JobError.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void ChunkCompressor::CompressWhole(int level, const char* data, std::size_t siz
   const std::size_t written = libdeflate_deflate_compress(compressor, data, size, out.data() + start,
                                                           out.size() - start);
   // The bound always suffices; 0 would mean it did not.
-  if (written == 0) throw std::logic_error("deflate output exceeded its bound");
+  if (written == 0) throw JobError(JobError::Code::kFailed, "deflate output exceeded its bound");
   out.resize(start + written);
 }
 
@@ -117,7 +118,9 @@ bool ChunkCompressor::EndOnOpenBlock(std::vector<char>& out, std::size_t start, 
 
 void ChunkCompressor::ResetStream(int level) {
   if (m_streamLevel == level) {
-    if (deflateReset(m_stream.get()) != Z_OK) throw std::logic_error("deflateReset failed");
+    if (deflateReset(m_stream.get()) != Z_OK) {
+      throw JobError(JobError::Code::kFailed, "deflateReset failed");
+    }
     return;
   }
   if (m_streamLevel) deflateEnd(m_stream.get());
@@ -139,7 +142,7 @@ bool ChunkCompressor::CompressPiece(int level, const char* dictionary, std::size
     const std::size_t used = std::min(dictionarySize, kWindow);
     if (deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(dictionary + dictionarySize - used),
                              static_cast<uInt>(used)) != Z_OK) {
-      throw std::logic_error("deflateSetDictionary failed");
+      throw JobError(JobError::Code::kFailed, "deflateSetDictionary failed");
     }
   }
   // Room for all of it at once: deflate never grows data by more than the bound.
@@ -165,11 +168,11 @@ bool ChunkCompressor::CompressPiece(int level, const char* dictionary, std::size
     const int flush = !end ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
     result = deflate(&stream, flush);
     if (result == Z_STREAM_ERROR || stream.avail_in != 0) {
-      throw std::logic_error("deflate output exceeded its bound");
+      throw JobError(JobError::Code::kFailed, "deflate output exceeded its bound");
     }
   } while (fed < size);
   if (last ? result != Z_STREAM_END : stream.avail_out == 0) {
-    throw std::logic_error("deflate output exceeded its bound");
+    throw JobError(JobError::Code::kFailed, "deflate output exceeded its bound");
   }
   out.resize(out.size() - stream.avail_out);
   return true;

@@ -24,6 +24,8 @@ class ChunkCompressor {
   // Deflate looks back this far; a piece is primed with this much.
   static constexpr std::size_t kWindow = 32768;
 
+  // Each call throws JobError when zlib or libdeflate fail in a way they
+  // never should, and std::bad_alloc when they get no memory.
   ChunkCompressor();
   ~ChunkCompressor();
   ChunkCompressor(const ChunkCompressor&) = delete;
