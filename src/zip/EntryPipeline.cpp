@@ -191,7 +191,8 @@ long long EntryPipeline::ReadPiece(Entry& entry, char* data) {
   std::size_t filled = 0;
   while (filled < kPiece) {
     if (Aborted()) return -1;
-    const ssize_t got = ::read(entry.fd, data + filled, std::min(kReadBlock, kPiece - filled));
+    const std::size_t wanted = std::min(kReadBlock, kPiece - filled);
+    const ssize_t got = ::read(entry.fd, data + filled, wanted);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -201,6 +202,10 @@ long long EntryPipeline::ReadPiece(Entry& entry, char* data) {
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
+    entry.read += static_cast<std::uint64_t>(got);
+    // A short read that leaves the file as long as it was listed is its
+    // end; a tiny file costs no further read to be told so.
+    if (static_cast<std::size_t>(got) < wanted && entry.read == entry.plannedSize) break;
   }
   return static_cast<long long>(filled);
 }

@@ -78,6 +78,7 @@ class EntryPipeline {
     std::string failure;            // text naming the file, when reading failed
     // Touched only by the worker whose turn it is to read.
     int fd = -1;
+    std::uint64_t read = 0;         // bytes read so far
     std::vector<char> tail;         // the last kWindow bytes read so far
   };
 

@@ -185,7 +185,8 @@ class PipelineSource final : public SourceBase {
     }
     m_size += piece->size;
     m_compressedSize += piece->data.size();
-    m_crc = static_cast<std::uint32_t>(crc32_combine(m_crc, piece->crc, static_cast<z_off_t>(piece->size)));
+    m_crc = m_index == 0 ? piece->crc
+                         : static_cast<std::uint32_t>(crc32_combine(m_crc, piece->crc, static_cast<z_off_t>(piece->size)));
     // libzip fails an entry whose headers would change between 32 and 64
     // bits after its data were written; name the file instead.
     if (!m_zip64FromStart && (m_size >= kLargest32 || m_compressedSize + kEncryptionHeader >= kLargest32)) {
