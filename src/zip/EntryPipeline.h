@@ -39,7 +39,7 @@ class EntryPipeline {
   // Entries up to this size are compressed whole (see ChunkCompressor).
   static constexpr std::size_t kWholeEntry = 256 * 1024;
   static constexpr std::size_t kAheadBytes = 8 << 20;
-  static constexpr std::size_t kAheadEntries = 2048;
+  static constexpr std::size_t kAheadEntries = 8192;
   static constexpr std::size_t kBatchEntries = 32;
   static constexpr std::size_t kBatchBytes = 256 * 1024;
 
