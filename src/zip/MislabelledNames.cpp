@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CentralDirectory.h"
 #include "ZipRecords.h"
 #include "util/ByteOrder.h"
 #include "util/EntryNameDecoding.h"
@@ -38,69 +39,21 @@ bool ReadAt(int fd, std::uint64_t offset, std::vector<std::uint8_t>& buffer) {
 // Byte offset → the byte to show there instead of the file's.
 using Patches = std::map<std::uint64_t, std::uint8_t>;
 
-struct CentralDirectory {
-  std::uint64_t offset = 0;
-  std::uint64_t size = 0;
-};
-
-bool FindCentralDirectory(int fd, std::uint64_t fileSize, CentralDirectory& found) {
-  const std::uint64_t tailSize = std::min<std::uint64_t>(fileSize, kLongestTail);
-  std::vector<std::uint8_t> tail(tailSize);
-  if (tailSize < 22 || !ReadAt(fd, fileSize - tailSize, tail)) return false;
-  for (std::size_t at = tailSize - 22 + 1; at-- > 0;) {
-    if (LoadLittleEndian64(&tail[at], 4) != kEndOfCentralDirectory) continue;
-    found.size = LoadLittleEndian64(&tail[at + 12], 4);
-    found.offset = LoadLittleEndian64(&tail[at + 16], 4);
-    const std::uint64_t recordOffset = fileSize - tailSize + at;
-    if ((found.size == 0xFFFFFFFF || found.offset == 0xFFFFFFFF) && recordOffset >= 20) {
-      std::vector<std::uint8_t> locator(20);
-      if (!ReadAt(fd, recordOffset - 20, locator) || LoadLittleEndian64(&locator[0], 4) != kZip64Locator) {
-        return false;
-      }
-      std::vector<std::uint8_t> record(56);
-      if (!ReadAt(fd, LoadLittleEndian64(&locator[8], 8), record) ||
-          LoadLittleEndian64(&record[0], 4) != kZip64EndOfCentralDirectory) {
-        return false;
-      }
-      found.size = LoadLittleEndian64(&record[40], 8);
-      found.offset = LoadLittleEndian64(&record[48], 8);
-    }
-    return found.size <= kLargestCentralDirectory && found.offset + found.size <= fileSize;
-  }
-  return false;
-}
-
-// The local header's offset, from the ZIP64 extra field when the central
-// header holds 0xFFFFFFFF.
-std::uint64_t LocalHeaderOffset(const std::uint8_t* header, const std::uint8_t* extra,
-                                std::size_t extraLength) {
-  std::uint64_t offset = LoadLittleEndian64(header + 42, 4);
-  if (offset != 0xFFFFFFFF) return offset;
-  for (std::size_t at = 0; at + 4 <= extraLength;) {
-    const std::uint64_t id = LoadLittleEndian64(extra + at, 2);
-    const std::size_t size = LoadLittleEndian64(extra + at + 2, 2);
-    if (at + 4 + size > extraLength) break;
-    if (id == 0x0001) {
-      // Present only for the fields that overflowed, in this order.
-      std::size_t field = at + 4;
-      if (LoadLittleEndian64(header + 24, 4) == 0xFFFFFFFF) field += 8;  // uncompressed size
-      if (LoadLittleEndian64(header + 20, 4) == 0xFFFFFFFF) field += 8;  // compressed size
-      if (field + 8 <= at + 4 + size) return LoadLittleEndian64(extra + field, 8);
-      break;
-    }
-    at += 4 + size;
-  }
-  return offset;
-}
-
 // The flag bytes to clear for every entry whose name or comment is flagged
 // UTF-8 but is not.
 Patches FindMislabelledEntries(int fd, std::uint64_t fileSize) {
   Patches patches;
-  CentralDirectory directory;
-  if (!FindCentralDirectory(fd, fileSize, directory)) return patches;
-  std::vector<std::uint8_t> central(directory.size);
-  if (!ReadAt(fd, directory.offset, central)) return patches;
+  const auto directory = FindDirectoryEnd(
+      fileSize, [fd](std::uint64_t offset, std::size_t size, std::vector<std::uint8_t>& bytes) {
+        bytes.resize(size);
+        return ReadAt(fd, offset, bytes);
+      });
+  if (!directory || directory->size > kLargestCentralDirectory || directory->start > fileSize ||
+      directory->size > fileSize - directory->start) {
+    return patches;
+  }
+  std::vector<std::uint8_t> central(directory->size);
+  if (!ReadAt(fd, directory->start, central)) return patches;
 
   for (std::size_t at = 0; at + 46 <= central.size();) {
     const std::uint8_t* header = &central[at];
@@ -114,8 +67,8 @@ Patches FindMislabelledEntries(int fd, std::uint64_t fileSize) {
     const std::string_view comment(
         reinterpret_cast<const char*>(header + 46 + nameLength + extraLength), commentLength);
     if ((header[9] & kUtf8FlagInHighByte) && (!IsValidUtf8(name) || !IsValidUtf8(comment))) {
-      patches[directory.offset + at + 9] = header[9] & ~kUtf8FlagInHighByte;
-      const std::uint64_t local = LocalHeaderOffset(header, header + 46 + nameLength, extraLength);
+      patches[directory->start + at + 9] = header[9] & ~kUtf8FlagInHighByte;
+      const std::uint64_t local = CentralHeaderExtent(header, extraLength).localHeaderOffset;
       std::vector<std::uint8_t> localHeader(30);
       if (local + 30 <= fileSize && ReadAt(fd, local, localHeader) &&
           LoadLittleEndian64(&localHeader[0], 4) == kLocalHeader) {

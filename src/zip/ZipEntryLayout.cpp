@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CentralDirectory.h"
 #include "ZipRecords.h"
 #include "util/ByteOrder.h"
 
@@ -77,28 +78,14 @@ bool ReadLocalHeaders(const File& file, std::vector<ZipEntryPlace>* entries) {
 std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
   const File file(archivePath);
   if (file.Size() < 22) return std::nullopt;
-  // The end record: the last signature within the largest comment's reach.
-  const std::uint64_t tailSize = std::min<std::uint64_t>(file.Size(), kLongestTail);
-  std::vector<std::uint8_t> tail;
-  if (!file.Read(file.Size() - tailSize, tailSize, &tail)) return std::nullopt;
-  std::size_t at = tail.size() - 22 + 1;
-  do {
-    --at;
-  } while (at > 0 && LoadLittleEndian64(&tail[at], 4) != kEndOfCentralDirectory);
-  if (LoadLittleEndian64(&tail[at], 4) != kEndOfCentralDirectory) return std::nullopt;
-  const std::uint64_t endRecord = file.Size() - tailSize + at;
-  std::uint64_t count = LoadLittleEndian64(&tail[at + 10], 2);
-  std::uint64_t directorySize = LoadLittleEndian64(&tail[at + 12], 4);
-  std::uint64_t directoryStart = LoadLittleEndian64(&tail[at + 16], 4);
-  std::vector<std::uint8_t> bytes;
-  if (endRecord >= 20 && file.Read(endRecord - 20, 20, &bytes) && LoadLittleEndian64(bytes.data(), 4) == kZip64Locator) {
-    const std::uint64_t zip64End = LoadLittleEndian64(&bytes[8], 8);
-    if (file.Read(zip64End, 56, &bytes) && LoadLittleEndian64(bytes.data(), 4) == kZip64EndOfCentralDirectory) {
-      count = LoadLittleEndian64(&bytes[32], 8);
-      directorySize = LoadLittleEndian64(&bytes[40], 8);
-      directoryStart = LoadLittleEndian64(&bytes[48], 8);
-    }
-  }
+  const auto end = FindDirectoryEnd(
+      file.Size(), [&file](std::uint64_t at, std::size_t size, std::vector<std::uint8_t>& bytes) {
+        return file.Read(at, size, &bytes);
+      });
+  if (!end) return std::nullopt;
+  const std::uint64_t count = end->entryCount;
+  const std::uint64_t directorySize = end->size;
+  const std::uint64_t directoryStart = end->start;
   std::vector<std::uint8_t> directory;
   if (directorySize > file.Size() || !file.Read(directoryStart, directorySize, &directory)) return std::nullopt;
 
@@ -111,33 +98,15 @@ std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
     place.flags = static_cast<std::uint16_t>(LoadLittleEndian64(&directory[pos + 8], 2));
     place.method = static_cast<std::uint16_t>(LoadLittleEndian64(&directory[pos + 10], 2));
     place.crc = static_cast<std::uint32_t>(LoadLittleEndian64(&directory[pos + 16], 4));
-    std::uint64_t packed = LoadLittleEndian64(&directory[pos + 20], 4);
-    std::uint64_t unpacked = LoadLittleEndian64(&directory[pos + 24], 4);
     const std::size_t nameLength = LoadLittleEndian64(&directory[pos + 28], 2);
     const std::size_t extraLength = LoadLittleEndian64(&directory[pos + 30], 2);
     const std::size_t commentLength = LoadLittleEndian64(&directory[pos + 32], 2);
-    std::uint64_t offset = LoadLittleEndian64(&directory[pos + 42], 4);
     const std::size_t extraStart = pos + 46 + nameLength;
     if (extraStart + extraLength > directory.size()) return std::nullopt;
-    // The ZIP64 field holds, in this order, the values that do not fit.
-    for (std::size_t e = extraStart; e + 4 <= extraStart + extraLength;) {
-      const std::uint64_t id = LoadLittleEndian64(&directory[e], 2);
-      const std::size_t size = LoadLittleEndian64(&directory[e + 2], 2);
-      if (id == 1) {
-        std::size_t field = e + 4;
-        const std::size_t fieldEnd = std::min(e + 4 + size, extraStart + extraLength);
-        for (std::uint64_t* value : {&unpacked, &packed, &offset}) {
-          if (*value == 0xFFFFFFFF && field + 8 <= fieldEnd) {
-            *value = LoadLittleEndian64(&directory[field], 8);
-            field += 8;
-          }
-        }
-      }
-      e += 4 + size;
-    }
-    place.headerOffset = offset;
-    place.packedSize = packed;
-    place.size = unpacked;
+    const EntryExtent extent = CentralHeaderExtent(&directory[pos], extraLength);
+    place.headerOffset = extent.localHeaderOffset;
+    place.packedSize = extent.packedSize;
+    place.size = extent.size;
     layout.entries.push_back(place);
     pos = extraStart + extraLength + commentLength;
   }

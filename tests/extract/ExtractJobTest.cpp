@@ -72,6 +72,8 @@ TEST_P(PeerArchiveTest, ExtractsIdenticalTreeAndTestsClean) {
 INSTANTIATE_TEST_SUITE_P(
     Peers, PeerArchiveTest,
     ::testing::Values(PeerArchive{"zip", "zip -qry %A .", nullptr},
+                      // ZIP64 end records, and sizes in each entry's ZIP64 field.
+                      PeerArchive{"zipForcedZip64", "zip -qry -fz %A .", nullptr},
                       PeerArchive{"zipCrypto", "zip -qry -P Secret %A .", "Secret"},
                       PeerArchive{"sevenDeflate", "7z a -tzip -bd -y %A . >/dev/null", nullptr},
                       PeerArchive{"sevenBzip2", "7z a -tzip -mm=BZip2 -bd -y %A . >/dev/null",
