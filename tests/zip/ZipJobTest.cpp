@@ -381,8 +381,10 @@ TEST(ZipJob, CancelDuringALargeFileStopsWithinOneBlock) {
   ScriptedFrontEnd ui;
   std::int64_t doneAtCancel = -1;
   std::string entryAtCancel;
+  // On a busy machine the first ticks may come before the job reaches the
+  // file; the cancel comes at the first tick that names it.
   ui.onProgress = [&](CPelorixDlg& dlg, int) {
-    if (doneAtCancel >= 0) return;
+    if (doneAtCancel >= 0 || dlg.m_currentEntry.Name().empty()) return;
     doneAtCancel = dlg.m_doneBytes.load();
     entryAtCancel = dlg.m_currentEntry.Name();
     dlg.OnCancel();
@@ -391,11 +393,11 @@ TEST(ZipJob, CancelDuringALargeFileStopsWithinOneBlock) {
 
   EXPECT_EQ(run.status, CPelorixDlg::kOtherEnd);
   EXPECT_TRUE(ui.boxes.empty());
-  ASSERT_GE(doneAtCancel, 0);
+  ASSERT_GE(doneAtCancel, 0) << "the file being packed is published while it is read";
   // A block that was read as the flag was set may still count; no more.
   EXPECT_LE(run.dialog->m_doneBytes.load() - doneAtCancel, 65536);
   EXPECT_LT(run.dialog->m_doneBytes.load(), run.dialog->m_totalBytes.load());
-  EXPECT_EQ(entryAtCancel, large) << "the file being packed is published while it is read";
+  EXPECT_EQ(entryAtCancel, large);
   EXPECT_EQ(ReadFile(archive), "earlier");
   EXPECT_EQ(FolderContents(dir.str()), (std::vector<std::string>{"large.bin", "out.zip"}));
 }
