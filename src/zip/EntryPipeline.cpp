@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "ChunkCompressor.h"
+#include "FolderHandle.h"
 
 namespace {
 
@@ -39,11 +40,13 @@ unsigned WorkerCount() {
 
 }  // namespace
 
-EntryPipeline::Entry::Entry(std::string path, int level, std::uint64_t plannedSize)
+EntryPipeline::Entry::Entry(std::string path, int level, std::uint64_t plannedSize,
+                            std::shared_ptr<const FolderHandle> folder)
     : path(std::move(path)),
       level(level),
       plannedSize(plannedSize),
-      plannedPieces(static_cast<std::size_t>(std::max<std::uint64_t>(1, (plannedSize + kPiece - 1) / kPiece))) {}
+      plannedPieces(static_cast<std::size_t>(std::max<std::uint64_t>(1, (plannedSize + kPiece - 1) / kPiece))),
+      folder(std::move(folder)) {}
 
 EntryPipeline::Entry::~Entry() {
   if (fd >= 0) ::close(fd);
@@ -237,7 +240,13 @@ bool EntryPipeline::RunPiece(Worker& worker, Entry& entry, std::size_t index) {
 
   // Our turn to read: no other worker touches the file or its tail now.
   if (index == 0) {
-    entry.fd = ::open(entry.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (entry.folder) {
+      const char* name = entry.path.c_str() + entry.path.rfind('/') + 1;
+      entry.fd = ::openat(entry.folder->Fd(), name, O_RDONLY | O_CLOEXEC);
+      entry.folder.reset();
+    } else {
+      entry.fd = ::open(entry.path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (entry.fd < 0) {
       const int error = errno;
       std::lock_guard lock(m_mutex);

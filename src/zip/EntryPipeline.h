@@ -31,6 +31,7 @@
 #include <vector>
 
 class ChunkCompressor;
+class FolderHandle;
 
 class EntryPipeline {
  public:
@@ -56,7 +57,9 @@ class EntryPipeline {
 
   class Entry {
    public:
-    Entry(std::string path, int level, std::uint64_t plannedSize);
+    // `folder`, when given, is the open folder that holds the file.
+    Entry(std::string path, int level, std::uint64_t plannedSize,
+          std::shared_ptr<const FolderHandle> folder = nullptr);
     ~Entry();
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
@@ -77,6 +80,7 @@ class EntryPipeline {
     bool ended = false;             // end of file seen, or reading failed
     std::string failure;            // text naming the file, when reading failed
     // Touched only by the worker whose turn it is to read.
+    std::shared_ptr<const FolderHandle> folder;  // let go of once the file is open
     int fd = -1;
     std::uint64_t read = 0;         // bytes read so far
     std::vector<char> tail;         // the last kWindow bytes read so far

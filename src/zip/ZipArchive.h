@@ -21,6 +21,7 @@
 struct zip;
 class CArchiveOutputFile;
 class EntryPipeline;
+class FolderHandle;
 
 struct CZipFileHeader {
   std::string name;             // stored name as UTF-8, "/" separators
@@ -106,8 +107,9 @@ class CZipArchive {
   // `wantedName` unless another object has that name; objects that are
   // neither folders, files nor symbolic links are passed over, and so is the
   // archive's own file.
+  // `folder`, when given, is the open folder that holds a file.
   void AddEntry(const std::string& path, const std::string& wantedName, const struct stat& info,
-                int level);
+                int level, const std::shared_ptr<const FolderHandle>& folder = nullptr);
   void SetEntryAttributes(std::uint64_t index, const struct stat& info);
   // The one place that decides whether an entry is encrypted.
   void SetEntryEncryption(std::uint64_t index, bool hasData, bool isLink);

@@ -22,6 +22,7 @@
 
 #include "EntryPipeline.h"
 #include "EntrySources.h"
+#include "FolderHandle.h"
 #include "util/PathHelpers.h"
 #include "util/Utf8Text.h"
 
@@ -149,6 +150,7 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
                      "Cannot open folder " + current + ": " + SystemText(error));
     }
     const std::string prefix = current + SeparatorFor(current);
+    const std::shared_ptr<const FolderHandle> handle = FolderHandle::Open(::dirfd(listing.get()));
     while (const dirent* item = ::readdir(listing.get())) {
       const std::string name = item->d_name;
       if (name == "." || name == "..") continue;
@@ -170,14 +172,14 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
       if (S_ISDIR(info.st_mode)) {
         folders.emplace_back(full, entryName);
       } else {
-        AddEntry(full, entryName, info, level);
+        AddEntry(full, entryName, info, level, handle);
       }
     }
   }
 }
 
 void CZipArchive::AddEntry(const std::string& path, const std::string& wantedName,
-                           const struct stat& info, int level) {
+                           const struct stat& info, int level, const std::shared_ptr<const FolderHandle>& folder) {
   if (!m_archive) throw JobError(JobError::Code::kFailed, "The archive is not open.");
   // The archive never holds itself, nor the earlier file it replaces.
   if (S_ISREG(info.st_mode) && IsOwnOutput(info)) return;
@@ -224,7 +226,7 @@ void CZipArchive::AddEntry(const std::string& path, const std::string& wantedNam
   zip_source_t* source = nullptr;
   if (inPipeline) {
     if (!m_pipeline) m_pipeline = std::make_shared<EntryPipeline>();
-    pending = std::make_shared<EntryPipeline::Entry>(path, store ? 0 : deflateLevel, size);
+    pending = std::make_shared<EntryPipeline::Entry>(path, store ? 0 : deflateLevel, size, folder);
     source = NewPipelineSource(*this, m_pipeline, pending, info.st_mtime);
   } else {
     source = NewMemorySource(*this, path, std::move(inMemory), info.st_mtime);

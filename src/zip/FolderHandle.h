@@ -1,0 +1,30 @@
+// A folder of the tree being zipped, held open while files of it wait to be
+// read, so that a worker opens each file by its name in the folder: no walk
+// of the whole path, whose lookups and copies cost about as much as reading
+// a tiny file. Each handle costs a descriptor, so at most kMaxOpen exist at
+// once; files of a folder without one are opened by their paths.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+class FolderHandle {
+ public:
+  static constexpr int kMaxOpen = 256;
+
+  // A handle on the folder open as `fd` (which stays the caller's), or null
+  // when kMaxOpen handles are open already or the descriptor cannot be
+  // duplicated.
+  static std::shared_ptr<const FolderHandle> Open(int fd);
+  ~FolderHandle();
+  FolderHandle(const FolderHandle&) = delete;
+  FolderHandle& operator=(const FolderHandle&) = delete;
+
+  int Fd() const { return m_fd; }
+
+ private:
+  explicit FolderHandle(int fd) : m_fd(fd) {}
+
+  const int m_fd;
+  static std::atomic<int> s_open;
+};
