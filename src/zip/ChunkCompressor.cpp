@@ -15,6 +15,13 @@ constexpr std::size_t kFeedBlock = 65536;
 // zlib's largest hash table: the same stream zlib makes for a whole file.
 constexpr int kMemoryLevel = 9;
 constexpr int kRawDeflate = -15;
+// Incompressible pieces are found by this many samples of this size (one at
+// each end, the rest evenly between), each no shorter after compression
+// than this fraction of it.
+constexpr int kSamples = 8;
+constexpr std::size_t kSample = 32768;
+constexpr std::size_t kSampleKeptPer256 = 255;
+constexpr std::size_t kLargestStoredBlock = 65535;
 
 // Bits inflate has taken from the input but not used yet (data_type holds
 // them below its flag bits 64 and up).
@@ -48,6 +55,33 @@ void ChunkCompressor::CompressWhole(int level, const char* data, std::size_t siz
   // The bound always suffices; 0 would mean it did not.
   if (written == 0) throw JobError(JobError::Code::kFailed, "deflate output exceeded its bound");
   out.resize(start + written);
+}
+
+bool ChunkCompressor::StoreIfIncompressible(const char* data, std::size_t size, bool last,
+                                           std::vector<char>& out) {
+  if (size < kSamples * kSample) return false;
+  libdeflate_compressor* fastest = Whole(1);
+  m_sampleOutput.resize(libdeflate_deflate_compress_bound(fastest, kSample));
+  for (int k = 0; k < kSamples; ++k) {
+    const std::size_t at = (size - kSample) * static_cast<std::size_t>(k) / (kSamples - 1);
+    const std::size_t packed =
+        libdeflate_deflate_compress(fastest, data + at, kSample, m_sampleOutput.data(), m_sampleOutput.size());
+    if (packed != 0 && packed * 256 < kSample * kSampleKeptPer256) return false;
+  }
+  // Each block: a header byte (BFINAL, BTYPE 00, padding to the byte
+  // boundary), LEN and NLEN, then the bytes as they are.
+  out.reserve(out.size() + size + (size / kLargestStoredBlock + 1) * 5);
+  for (std::size_t at = 0; at < size;) {
+    const std::size_t length = std::min(kLargestStoredBlock, size - at);
+    const bool final = last && at + length == size;
+    const unsigned char header[5] = {static_cast<unsigned char>(final ? 1 : 0), static_cast<unsigned char>(length),
+                                     static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(~length),
+                                     static_cast<unsigned char>(~length >> 8)};
+    out.insert(out.end(), header, header + sizeof header);
+    out.insert(out.end(), data + at, data + at + length);
+    at += length;
+  }
+  return true;
 }
 
 bool ChunkCompressor::CompressJoinable(int level, const char* data, std::size_t size, bool last,

@@ -35,6 +35,13 @@ class ChunkCompressor {
   // to `out`.
   void CompressWhole(int level, const char* data, std::size_t size, std::vector<char>& out);
 
+  // A piece that deflate cannot shrink (media, archives, random data: every
+  // sample of it is as long after libdeflate's fastest level) as stored
+  // blocks, appended to `out`, ending the stream when `last`, else on a
+  // non-final block; the same blocks deflate would choose for such data, at
+  // a fraction of the cost. False, with `out` as it was, for any other piece.
+  bool StoreIfIncompressible(const char* data, std::size_t size, bool last, std::vector<char>& out);
+
   // One piece of a stream at `level` by libdeflate, appended to `out`; a
   // piece that is not `last` ends on a non-final block on a byte boundary.
   // False, with `out` as it was, when the result does not check out.
@@ -59,4 +66,5 @@ class ChunkCompressor {
   int m_streamLevel = 0;
   std::unique_ptr<z_stream_s> m_check;
   std::vector<unsigned char> m_checkOutput;
+  std::vector<char> m_sampleOutput;
 };

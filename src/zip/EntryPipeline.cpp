@@ -290,6 +290,8 @@ bool EntryPipeline::RunPiece(Worker& worker, Entry& entry, std::size_t index) {
       output.assign(data, data + size);
     } else if (index == 0 && last && size <= kWholeEntry) {
       worker.compressor.CompressWhole(entry.level, data, size, output);
+    } else if (worker.compressor.StoreIfIncompressible(data, size, last, output)) {
+      // Nothing to gain: stored blocks, as deflate would have chosen.
     } else if ((index == 0 && last) || !worker.compressor.CompressJoinable(entry.level, data, size, last, output)) {
       // An entry of one piece is one zlib stream, as zlib alone would make it.
       compressed =

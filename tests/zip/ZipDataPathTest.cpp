@@ -90,6 +90,7 @@ TEST(ZipDataPath, EveryLevelWritesFilesOfEverySizeIntact) {
       {"mixed.bin", Mixed(3 * kMiB + 12345, 1)},      // four pieces, the last one short
       {"exact.txt", Text(2 * kMiB, 2)},               // ends on a piece boundary
       {"random.bin", Random(kMiB + 1, 3)},            // a piece of one byte at the end
+      {"media.bin", Random(2 * kMiB, 7) + Text(kMiB + 5, 7)},  // stored blocks, then deflated ones
       {"whole.txt", Text(200000, 4)},                 // one piece, compressed whole
       {"single.txt", Text(700000, 5)},                // one piece, streamed
       {"one.txt", "1"},
