@@ -4,7 +4,6 @@
 // ReportRarMessage decides which of the layer's messages reach the user.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
