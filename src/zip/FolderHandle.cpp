@@ -1,12 +1,25 @@
 #include "FolderHandle.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 std::atomic<int> FolderHandle::s_open{0};
 
+namespace {
+
+int MostOpen() {
+  rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return FolderHandle::kMaxOpen;
+  return static_cast<int>(std::min<rlim_t>(FolderHandle::kMaxOpen, limit.rlim_cur / 4));
+}
+
+}  // namespace
+
 std::shared_ptr<const FolderHandle> FolderHandle::Open(int fd) {
-  if (s_open.fetch_add(1) >= kMaxOpen) {
+  if (s_open.fetch_add(1) >= MostOpen()) {
     --s_open;
     return nullptr;
   }

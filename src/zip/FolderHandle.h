@@ -2,7 +2,8 @@
 // read, so that a worker opens each file by its name in the folder: no walk
 // of the whole path, whose lookups and copies cost about as much as reading
 // a tiny file. Each handle costs a descriptor, so at most kMaxOpen exist at
-// once; files of a folder without one are opened by their paths.
+// once, and never more than a quarter of the descriptors the process may
+// have; files of a folder without one are opened by their paths.
 #pragma once
 
 #include <atomic>
@@ -13,8 +14,8 @@ class FolderHandle {
   static constexpr int kMaxOpen = 256;
 
   // A handle on the folder open as `fd` (which stays the caller's), or null
-  // when kMaxOpen handles are open already or the descriptor cannot be
-  // duplicated.
+  // when as many handles as allowed are open already or the descriptor
+  // cannot be duplicated.
   static std::shared_ptr<const FolderHandle> Open(int fd);
   ~FolderHandle();
   FolderHandle(const FolderHandle&) = delete;

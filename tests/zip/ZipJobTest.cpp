@@ -3,6 +3,7 @@
 // tools (unzip, 7z) and by Python's independent ZIP reader.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,6 +198,33 @@ TEST(ZipJob, EntryNamesFollowTheRoot) {
   EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
   EXPECT_EQ(Names(ReadEntries(archive)),
             (std::vector<std::string>{"first.txt", "second.txt", "third.txt", "empty/", "only-empty/"}));
+  EXPECT_EQ(UnzipTest(archive), 0);
+}
+
+// The walk holds folders open for the workers: however many folders a tree
+// has, enough descriptors stay free to list the rest and open every file,
+// also under a low limit.
+TEST(ZipJob, ATreeOfManyFoldersZipsUnderALowDescriptorLimit) {
+  IsolatedSettings settings;
+  TempDir dir;
+  constexpr int kFolders = 200;
+  for (int i = 0; i < kFolders; ++i) {
+    const std::string folder = dir / ("Tree/d" + std::to_string(i));
+    std::filesystem::create_directories(folder);
+    WriteFile(folder + "/f.txt", "file of folder " + std::to_string(i));
+  }
+  const std::string archive = dir / "tree.zip";
+  rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit low = saved;
+  low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 64);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  ScriptedFrontEnd ui;
+  const DialogRun run = RunZipVerb(ui, dir, "?Zip?", {dir / "Tree"}, archive);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text;
+  EXPECT_EQ(ReadEntries(archive).size(), static_cast<std::size_t>(kFolders) + 1);  // and "Tree/"
   EXPECT_EQ(UnzipTest(archive), 0);
 }
 
