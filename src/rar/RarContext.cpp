@@ -16,12 +16,11 @@ void CRarContext::SetExitCode(int code) {
       m_exitCode = code;
       break;
   }
-  ++m_errorCount;
 }
 
 namespace {
 
-enum class Rule { Collect, Drop, CorruptArchive, WrongPassword, PreviousVolume, NoFiles };
+enum class Rule { Collect, Drop, WrongPassword, PreviousVolume, NoFiles };
 
 Rule RuleFor(RarMessageId id) {
   switch (id) {
@@ -30,8 +29,6 @@ Rule RuleFor(RarMessageId id) {
     case RarMessageId::kWriteError:
     case RarMessageId::kGeneral:
       return Rule::Drop;
-    case RarMessageId::kCorruptArchiveRepair:
-      return Rule::CorruptArchive;
     case RarMessageId::kEncryptedCrcFailed:
       return Rule::WrongPassword;
     case RarMessageId::kNeedPreviousVolume:
@@ -44,7 +41,6 @@ Rule RuleFor(RarMessageId id) {
     case RarMessageId::kCannotCreateDirectory:
     case RarMessageId::kFileHeaderCorrupt:
     case RarMessageId::kUnexpectedEnd:
-    case RarMessageId::kInvalidFileName:
     case RarMessageId::kCannotReadContents:
     case RarMessageId::kNotEnoughDiskSpace:
     case RarMessageId::kArchiveHeaderCorrupt:
@@ -70,9 +66,6 @@ void ReportRarMessage(CRarContext& context, const RarMessage& message) {
       context.m_sink.AddError(text);
       break;
     case Rule::Drop:
-      break;
-    case Rule::CorruptArchive:
-      context.m_sink.AddError("Corrupt archive: " + context.m_archiveName);
       break;
     case Rule::WrongPassword:
       throw JobError(JobError::Code::kWrongPassword, text);

@@ -1,5 +1,5 @@
-// The state of one RAR activity: exit code and failure count, the switches
-// that silence messages, the names the messages use, and the sink that
+// The state of one RAR activity: its exit code, the switch that silences
+// messages, the names the messages use, and the sink that
 // takes errors and progress and answers the cancel question.
 // ReportRarMessage decides which of the layer's messages reach the user.
 #pragma once
@@ -18,12 +18,10 @@ class CRarContext {
   CRarContext& operator=(const CRarContext&) = delete;
 
   // Records an exit code: 1 and 255 only over 0, 2 only over 0 or 1, any
-  // other code always; every call counts one failure.
+  // other code always.
   void SetExitCode(int code);
 
   std::int32_t m_exitCode = 0;
-  std::int32_t m_errorCount = 0;
-  bool m_quietIo = true;
   RarSink& m_sink;
   std::int64_t m_listedBytes = 0;
   bool m_messagesOff = false;

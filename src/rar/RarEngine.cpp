@@ -166,7 +166,6 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   const std::int64_t total = CountRarBytes(context, first);
   context.m_sink.SetTotalBytes(total);
   context.m_messagesOff = false;
-  context.m_quietIo = false;
   const std::size_t errorsBefore = context.m_sink.ErrorCount();
   RarRunFindings findings;
   // Entries encrypted across volumes are read with the cipher restarted in
@@ -177,7 +176,6 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
     context.m_sink.ResetDoneBytes();
     context.m_archiveName = first;
     context.m_exitCode = 0;
-    context.m_errorCount = 0;
     RecordFailures(context, [&] {
       RunRarExtraction(context, first, password, chainAcrossParts, &findings);
     });

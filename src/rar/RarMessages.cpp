@@ -19,10 +19,6 @@ RarMessage UnsupportedFormat() {
           "\nUnsupported archive format. Please update RAR to a newer version."};
 }
 
-RarMessage CorruptArchiveRepair() {
-  return {RarMessageId::kCorruptArchiveRepair, "Corrupt archive - use 'Repair' command"};
-}
-
 RarMessage EncryptedCrcFailed(const std::string& name) {
   return {RarMessageId::kEncryptedCrcFailed,
           "\nCRC failed in the encrypted file " + Shown(name) +
@@ -58,10 +54,6 @@ RarMessage FileHeaderCorrupt(const std::string& name) {
 }
 
 RarMessage UnexpectedEnd() { return {RarMessageId::kUnexpectedEnd, "\nUnexpected end of archive"}; }
-
-RarMessage InvalidFileName(const std::string& name) {
-  return {RarMessageId::kInvalidFileName, "\nERROR: Invalid file name " + Shown(name)};
-}
 
 RarMessage CannotReadContents(const std::string& name) {
   return {RarMessageId::kCannotReadContents, "\nCannot read contents of " + Shown(name)};

@@ -9,7 +9,6 @@ enum class RarMessageId {
   // Messages with a rule of their own.
   kNeedRarVersion,
   kUnsupportedFormat,
-  kCorruptArchiveRepair,
   kEncryptedCrcFailed,
   kNeedPreviousVolume,
   kNoFilesToExtract,
@@ -20,7 +19,6 @@ enum class RarMessageId {
   kCannotCreateDirectory,
   kFileHeaderCorrupt,
   kUnexpectedEnd,
-  kInvalidFileName,
   kCannotReadContents,
   kNotEnoughDiskSpace,
   kArchiveHeaderCorrupt,
@@ -41,7 +39,6 @@ namespace rarmsg {
 
 RarMessage NeedRarVersion(int major, int minor);
 RarMessage UnsupportedFormat();
-RarMessage CorruptArchiveRepair();
 RarMessage EncryptedCrcFailed(const std::string& name);
 RarMessage NeedPreviousVolume(const std::string& name);
 RarMessage NoFilesToExtract();
@@ -52,7 +49,6 @@ RarMessage CannotOpen(const std::string& path);
 RarMessage CannotCreateDirectory(const std::string& path);
 RarMessage FileHeaderCorrupt(const std::string& name);
 RarMessage UnexpectedEnd();
-RarMessage InvalidFileName(const std::string& name);
 RarMessage CannotReadContents(const std::string& name);
 RarMessage NotEnoughDiskSpace(const std::string& name);
 RarMessage ArchiveHeaderCorrupt();

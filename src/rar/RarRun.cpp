@@ -220,7 +220,7 @@ class ExtractionRun {
     const std::function<void()> cancelCheck = [this] { CheckCancel(); };
     if (!m_decoder.Prepare(m_set, compressed, m_keys.get(), m_password, cancelCheck)) {
       if (m_decoder.Lost()) DecoderLost(m_set.entries[compressed.front()].header, true, nullptr);
-      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, rarmsg::ReadError(m_ctx.m_archiveName));
+      ReportRarMessage(m_ctx, rarmsg::ReadError(m_ctx.m_archiveName));
       throw JobError(JobError::Code::kFailed);
     }
   }
@@ -431,7 +431,7 @@ class ExtractionRun {
     if (error == ENOSPC || error == EDQUOT) {
       ReportRarMessage(m_ctx, rarmsg::NotEnoughDiskSpace(shown));
     } else {
-      if (!m_ctx.m_quietIo) ReportRarMessage(m_ctx, rarmsg::WriteError(shown));
+      ReportRarMessage(m_ctx, rarmsg::WriteError(shown));
       ReportRarMessage(m_ctx, rarmsg::CannotCreate(shown));
     }
     throw JobError(JobError::Code::kWriteFailed);

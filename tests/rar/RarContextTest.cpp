@@ -23,8 +23,6 @@ TEST(RarContext, StartsAsTheJobExpects) {
   NullRarSink none;
   CRarContext context(none);
   EXPECT_EQ(context.m_exitCode, 0);
-  EXPECT_EQ(context.m_errorCount, 0);
-  EXPECT_TRUE(context.m_quietIo);
   EXPECT_FALSE(context.m_messagesOff);
   EXPECT_EQ(context.m_listedBytes, 0);
   EXPECT_TRUE(context.m_archiveName.empty());
@@ -47,7 +45,6 @@ TEST(RarContext, SetExitCodePrecedence) {
     context.m_exitCode = c.before;
     context.SetExitCode(c.code);
     EXPECT_EQ(context.m_exitCode, c.after) << c.code << " after " << c.before;
-    EXPECT_EQ(context.m_errorCount, 1);
   }
 }
 
@@ -74,7 +71,6 @@ TEST_F(SinkTest, CollectsFormattedTextsAndComposesTheSpecialOnes) {
   ReportRarMessage(context, rarmsg::CannotOpen("/a/b.rar"));
   ReportRarMessage(context, rarmsg::NoFilesToExtract());
   ReportRarMessage(context, rarmsg::NeedPreviousVolume("x.txt"));
-  ReportRarMessage(context, rarmsg::CorruptArchiveRepair());
   ReportRarMessage(context, rarmsg::CrcFailed("f.txt"));
   ReportRarMessage(context, rarmsg::CrcFailed("a-name-of-twenty-one"));
   ReportRarMessage(context, rarmsg::CannotCreateDirectory("/a/out"));
@@ -83,7 +79,6 @@ TEST_F(SinkTest, CollectsFormattedTextsAndComposesTheSpecialOnes) {
                 "\nCannot open /a/b.rar",
                 "/a/a.rar: The archive is either in unknown format or damaged",
                 "/a/a.rar: \nWARNING: You need to start extraction from a previous volume to unpack x.txt",
-                "Corrupt archive: /a/a.rar",
                 "\nf.txt                - CRC failed",
                 "\na-name-of-twenty-one - CRC failed",
                 "\nCannot create directory /a/out",
