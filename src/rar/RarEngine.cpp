@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
+#include "output/FreeSpace.h"
 #include "util/JobError.h"
 #include "util/PathHelpers.h"
 #include "RarContext.h"
@@ -157,6 +159,17 @@ bool IsRarArchive(CRarContext& context, std::string path) {
   }
 }
 
+// An extraction whose files cannot fit stops before it writes anything, as
+// a ZIP extraction does; the sizes are those the headers declare.
+bool RoomForTheFiles(CRarContext& context, const std::string& destination, std::int64_t total) {
+  const std::optional<std::uint64_t> available = output::FreeSpaceAt(destination);
+  const std::uint64_t needed = static_cast<std::uint64_t>(total);
+  if (context.m_test || !available || needed <= *available) return true;
+  context.m_sink.AddError(output::NotEnoughSpaceText(destination, needed, *available));
+  context.SetExitCode(RAR_WRITE);
+  return false;
+}
+
 int RunRarEngine(CRarContext& context, std::string archive, std::string destination,
                  std::string password) {
   // Bare drives and network shares have no counterpart here: the
@@ -166,6 +179,10 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   const std::int64_t total = CountRarBytes(context, first);
   context.m_sink.SetTotalBytes(total);
   context.m_messagesOff = false;
+  if (!RoomForTheFiles(context, destination, total)) {
+    SecureWipe(password.data(), password.size());
+    return context.m_exitCode;
+  }
   const std::size_t errorsBefore = context.m_sink.ErrorCount();
   RarRunFindings findings;
   // Entries encrypted across volumes are read with the cipher restarted in

@@ -300,10 +300,21 @@ TEST(RarHostile, AbsurdSizesAreBoundedByTheFile) {
   body += Put16(4) + Put32(0100644) + Put32(0x3FFFFFFF) + Put32(0x3FFFFFFF) + "huge";
   WriteFile(dir / "big.rar", kRarSignature + MakeRarBlock(0x73, 0, std::string(6, '\0')) +
                                  MakeRarBlock(0x74, 0x8100, body) + "tiny");
-  const EngineRun run = RunEngine(dir / "big.rar", dir / "out", false);
-  EXPECT_EQ(run.errors, (std::vector<std::string>{"\nhuge                 - CRC failed",
-                                                  "\nUnexpected end of archive"}));
-  EXPECT_TRUE(fs::is_empty(dir / "out"));
+  const EngineRun test = RunEngine(dir / "big.rar", dir / "out", true);
+  EXPECT_EQ(test.errors, (std::vector<std::string>{"\nhuge                 - CRC failed",
+                                                   "\nUnexpected end of archive"}));
+
+  // An extraction stops on the declared size before it writes anything.
+  const EngineRun extraction = RunEngine(dir / "big.rar", dir / "out", false);
+  EXPECT_EQ(extraction.code, RAR_WRITE);
+  ASSERT_EQ(extraction.errors.size(), 1u);
+  EXPECT_EQ(extraction.errors[0].rfind("Not enough free space in " + dir / "out" +
+                                           ": the archive's files need " +
+                                           std::to_string(0x3FFFFFFFFFFFFFFFull) + " bytes, ",
+                                       0),
+            0u)
+      << extraction.errors[0];
+  EXPECT_FALSE(fs::exists(dir / "out"));
 }
 
 // What reaches our standard error while the engine runs on archives that
