@@ -86,17 +86,21 @@ std::string FirstVolumeWithOtherExtension(const std::string& name) {
   return found;
 }
 
+// Opens a volume, or reports that it cannot be opened and why.
+bool OpenOrReport(CRarContext& context, rar::RarVolume& volume, const std::string& path) {
+  if (volume.Open(path)) return true;
+  const int error = errno;
+  ReportRarMessage(context, rarmsg::CannotOpen(path));
+  ReportRarMessage(context, rarmsg::General(std::strerror(error)));
+  return false;
+}
+
 }  // namespace
 
 std::string FindFirstVolume(CRarContext& context, std::string archive) {
   std::string result = archive;
   rar::RarVolume volume;
-  if (!volume.Open(archive)) {
-    const int error = errno;
-    ReportRarMessage(context, rarmsg::CannotOpen(archive));
-    ReportRarMessage(context, rarmsg::General(std::strerror(error)));
-    return result;
-  }
+  if (!OpenOrReport(context, volume, archive)) return result;
   RecordFailures(context, [&] {
     if (volume.Identify() != rar::Signature::kRar4) return;
     if (!(volume.MainFlags() & rar::kMainVolume) || volume.IsFirstVolume(nullptr)) return;
@@ -145,12 +149,7 @@ std::int64_t CountRarBytes(CRarContext& context, std::string archive) {
 bool IsRarArchive(CRarContext& context, std::string path) {
   const bool rarExtension = GetExtension(path) == "rar";
   rar::RarVolume volume;
-  if (!volume.Open(path)) {
-    const int error = errno;
-    ReportRarMessage(context, rarmsg::CannotOpen(path));
-    ReportRarMessage(context, rarmsg::General(std::strerror(error)));
-    return rarExtension;
-  }
+  if (!OpenOrReport(context, volume, path)) return rarExtension;
   try {
     const rar::Signature signature = volume.Identify();
     return signature == rar::Signature::kRar4 || signature == rar::Signature::kRar14;
