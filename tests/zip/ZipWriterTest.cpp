@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -87,9 +88,8 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
 std::string Stored(const EntrySpec& spec) { return spec.method == 8 ? RawDeflate(spec.data, spec.level) : spec.data; }
 
 // Writes the entries with the writer; the data go in pieces of `piece` bytes.
-void WriteWithWriter(const std::string& path, const std::vector<EntrySpec>& entries, Encryption mode,
-                     std::size_t piece = 100000) {
-  CArchiveOutputFile file(path);
+void WriteEntries(CArchiveOutputFile& file, const std::vector<EntrySpec>& entries, Encryption mode,
+                  std::size_t piece = 100000) {
   ZipWriter writer(file, mode == Encryption::none ? "" : kPassword);
   for (const EntrySpec& spec : entries) {
     ZipEntryHeader header;
@@ -112,6 +112,11 @@ void WriteWithWriter(const std::string& path, const std::vector<EntrySpec>& entr
   }
   EXPECT_EQ(writer.EntryCount(), entries.size());
   writer.Finish();
+}
+
+void WriteWithWriter(const std::string& path, const std::vector<EntrySpec>& entries, Encryption mode) {
+  CArchiveOutputFile file(path);
+  WriteEntries(file, entries, mode);
   file.Commit();
 }
 
@@ -378,6 +383,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, ZipWriterEncryption,
                          testing::Values(Encryption::none, Encryption::traditional, Encryption::aes256),
                          [](const testing::TestParamInfo<Encryption>& info) { return std::string(ModeName(info.param)); });
 
+// Small blocks and the large ones malloc maps apart.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 // More entries than the plain end record counts: ZIP64 end records, and
 // central directory records that leave memory for the scratch file.
 TEST(ZipWriter, ManyEntriesTakeZip64EndRecordsAndNoMoreMemory) {
@@ -401,11 +412,11 @@ TEST(ZipWriter, ManyEntriesTakeZip64EndRecordsAndNoMoreMemory) {
       writer.BeginEntry(header);
       writer.WriteData(entries[i].data.data(), 1);
       writer.EndEntry(Crc(entries[i].data), 1);
-      if (i == 0) heapAtStart = mallinfo2().uordblks;
+      if (i == 0) heapAtStart = HeapInUse();
     }
     // About 4.5 MB of central directory records were made; the heap holds
     // none of them.
-    EXPECT_LT(mallinfo2().uordblks, heapAtStart + (512 << 10));
+    EXPECT_LT(HeapInUse(), heapAtStart + (512 << 10));
     writer.Finish();
     file.Commit();
   }
@@ -416,6 +427,42 @@ TEST(ZipWriter, ManyEntriesTakeZip64EndRecordsAndNoMoreMemory) {
   EXPECT_EQ(Load32(bytes, bytes.size() - 22 - 20 - 56), 0x06064b50u);  // the ZIP64 end record
   EXPECT_EQ(zip_testing::UnzipTest(ours), 0);
   EXPECT_EQ(zip_testing::SevenZipTest(ours), 0);
+}
+
+// An archive written from 5 GiB into a sparse file: its entries lie past
+// 4 GiB, so their central records carry ZIP64 offsets and the end records
+// are ZIP64 ones.
+TEST(ZipWriter, OffsetsPast4GiBTakeZip64Fields) {
+  TempDir dir;
+  const std::string path = dir / "far.zip";
+  const std::vector<EntrySpec> entries = {
+      {.name = "s/", .attributes = kFolderAttributes},
+      {.name = "s/a", .data = "the first entry's text"},
+      {.name = "s/b", .data = RandomBytes(2 << 20, 6), .method = 8},
+  };
+  for (const Encryption mode : {Encryption::none, Encryption::traditional, Encryption::aes256}) {
+    SCOPED_TRACE(ModeName(mode));
+    {
+      CArchiveOutputFile file(path);
+      const off_t start = 5ll << 30;
+      ASSERT_EQ(::lseek(file.Fd(), start, SEEK_SET), start);
+      WriteEntries(file, entries, mode);
+      file.Commit();
+    }
+    const std::string script =
+        "import sys, zipfile\n"
+        "archive = zipfile.ZipFile(sys.argv[1])\n"
+        "print(min(info.header_offset for info in archive.infolist()))\n";
+    std::string output;
+    EXPECT_EQ(testing_support::RunCommand(testing_support::Python3() + " -c " + testing_support::ShellQuote(script) + " " +
+                                              testing_support::ShellQuote(path), &output), 0) << output;
+    EXPECT_EQ(output, std::to_string(5ull << 30) + "\n");
+    ExpectContents(path, entries, mode);
+    // (7z takes a file that does not start with a ZIP record for no archive.)
+    if (mode != Encryption::aes256) {
+      EXPECT_EQ(zip_testing::UnzipTest(path, mode == Encryption::none ? "" : kPassword), 0);
+    }
+  }
 }
 
 TEST(ZipWriter, AnArchiveOfNoEntriesIsTheEndRecordAlone) {
