@@ -19,6 +19,9 @@
 #         file of alternating text and random blocks
 #   tiny  the 20,000 small files alone
 #   system  a copy of /usr/include (real source headers; links kept)
+#   many  200,000 small files (0-1 KiB text) in 4,000 nested folders: peak
+#         memory must not grow with the number of files (not in the default
+#         set: it takes minutes)
 #
 #   bench/speed_bench.sh PATH/TO/pelorix [ROUNDS] [TREE...]
 # ROUNDS defaults to 3; TREE to "home tiny system".
@@ -88,7 +91,7 @@ def nested_folders(root, count):
         folders.append(path)
     return folders
 
-def small_files(root, count=20000, folders=500):
+def small_files(root, count=20000, folders=500, largest=4096):
     dirs = nested_folders(root, folders)
     for i in range(count):
         folder = rng.choice(dirs)
@@ -96,9 +99,9 @@ def small_files(root, count=20000, folders=500):
         if r < 0.05:
             data = b""
         elif r < 0.05 + 0.95 * 0.85:
-            data = text(rng.randint(1, 4096))
+            data = text(rng.randint(1, largest))
         else:
-            data = rng.randbytes(rng.randint(1, 4096))
+            data = rng.randbytes(rng.randint(1, largest))
         write(os.path.join(folder, "f%05d.%s" % (i, rng.choice(["txt", "c", "md", "cfg", "bin", "dat"]))), data)
 
 def make_home(root):
@@ -125,6 +128,8 @@ def build(tree):
         make_home(root)
     elif tree == "tiny":
         small_files(root)
+    elif tree == "many":
+        small_files(root, count=200000, folders=4000, largest=1024)
     elif tree == "system":
         shutil.copytree("/usr/include", root, symlinks=True)
     else:

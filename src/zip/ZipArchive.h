@@ -1,5 +1,6 @@
-// The ZIP layer: one archive over libzip, opened for creation or for
-// reading. Every libzip handle is held in RAII; failures throw JobError (ZipError.h).
+// The ZIP layer: one archive, opened for creation (written by our own
+// ZipWriter) or for reading (over libzip). Every handle is held in RAII;
+// failures throw JobError (ZipError.h).
 //
 // Creation writes into an unnamed file in the target's folder that takes the
 // target's place only when Close(afterNormal) succeeds; Close(afterException),
@@ -17,10 +18,11 @@
 #include "EntryNameTable.h"
 #include "ZipArchiveCallback.h"
 #include "ZipError.h"
+#include "ZipWriter.h"
 
 struct zip;
+class ArchiveEntryWriter;
 class CArchiveOutputFile;
-class EntryPipeline;
 class FolderHandle;
 
 struct CZipFileHeader {
@@ -59,13 +61,16 @@ class CZipArchive {
   // encryption unless told otherwise.
   void SetEncryptionMethod(EncryptionMethod method) { m_encryptionMethod = method; }
   void Close(CloseMode mode = afterNormal);
-  bool IsOpen() const { return m_archive != nullptr; }
+  bool IsOpen() const { return m_archive != nullptr || m_output != nullptr; }
   const std::string& Path() const { return m_path; }
 
   // ---- Creation -----------------------------------------------------------
   // Entry names are made relative to the root (case-insensitive match);
   // a path outside it is stored by its last component.
   void SetRootPath(const std::string& root);
+  // Names every item that will be added (after SetRootPath), so that the
+  // names inside a folder no other item can clash with are not kept.
+  void PlanSelection(const std::vector<std::string>& items);
   // One entry for a file (or a folder, stored with no data and never
   // encrypted). Level 0 stores, 1..9 deflate at that level, any other value
   // deflates at zlib's default 6. Data under 5 bytes and links are stored.
@@ -78,10 +83,6 @@ class CZipArchive {
   const std::vector<CEntryNameTable::Renamed>& RenamedEntries() const { return m_names.RenamedEntries(); }
   // Files listed in a folder's tree that were gone before they could be added.
   const std::vector<std::string>& GoneFiles() const { return m_goneFiles; }
-
-  // Called by an entry's data source when a file cannot be opened or read
-  // while the archive is written; Close() reports this text.
-  void SetSourceFailure(const std::string& text) { m_sourceFailure = text; }
 
   // ---- Reading ------------------------------------------------------------
   // The code page of names that are not valid UTF-8; 0 (the default) takes
@@ -107,14 +108,16 @@ class CZipArchive {
   // `wantedName` unless another object has that name; objects that are
   // neither folders, files nor symbolic links are passed over, and so is the
   // archive's own file.
-  // `folder`, when given, is the open folder that holds a file.
+  // `selected` tells an item of the selection from one found in a folder's
+  // tree; `folder`, when given, is the open folder that holds a file.
   void AddEntry(const std::string& path, const std::string& wantedName, const struct stat& info,
-                int level, const std::shared_ptr<const FolderHandle>& folder = nullptr);
-  void SetEntryAttributes(std::uint64_t index, const struct stat& info);
+                int level, bool selected, const std::shared_ptr<const FolderHandle>& folder = nullptr);
   // The one place that decides whether an entry is encrypted.
-  void SetEntryEncryption(std::uint64_t index, bool hasData, bool isLink);
-  // Stops the workers that read and compress the entries' data.
-  void StopEntryData();
+  ZipEntryHeader::Encryption EntryEncryption(bool hasData, bool isLink) const;
+  // Made at the first entry, once the password is known.
+  ArchiveEntryWriter& EntryWriter();
+  // Ends the archive being created; the target stays untouched.
+  void DiscardCreation();
 
   zip* m_archive = nullptr;
   OpenMode m_mode = zipOpenReadOnly;
@@ -124,10 +127,8 @@ class CZipArchive {
   int m_nameCodePage = 0;
   std::string m_root;
   CZipActionCallback* m_callback = nullptr;
-  std::string m_sourceFailure;
-  std::shared_ptr<EntryPipeline> m_pipeline;
   std::unique_ptr<CArchiveOutputFile> m_output;  // while an archive is created
-  std::string m_commitFailure;
+  std::unique_ptr<ArchiveEntryWriter> m_entryWriter;
   CEntryNameTable m_names;
   std::map<std::string, std::string> m_folderNames;  // selected folder -> its entry name
   std::vector<std::string> m_goneFiles;

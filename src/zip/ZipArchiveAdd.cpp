@@ -1,16 +1,12 @@
 // The creating half of CZipArchive: entries for files, folders and symbolic
-// links. Files are read and compressed by an EntryPipeline from the moment
-// they are added; libzip takes their data only while Close() writes the
-// archive, through the sources of EntrySources.h.
+// links. Each entry goes to the ArchiveEntryWriter, which has its file read
+// and compressed from the moment it is added and writes it in its turn.
 #include "ZipArchive.h"
-
-#include <zip.h>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -20,18 +16,20 @@
 #include <optional>
 #include <vector>
 
-#include "EntryPipeline.h"
-#include "EntrySources.h"
+#include "ArchiveEntryWriter.h"
+#include "ArchiveOutputFile.h"
 #include "FolderHandle.h"
 #include "util/PathHelpers.h"
-#include "util/Utf8Text.h"
 
 namespace {
 
 // Data shorter than this gains nothing from deflate and is stored.
 constexpr std::size_t kShortestDeflated = 5;
-constexpr std::uint16_t kExtendedTimestampId = 0x5455;
 constexpr std::uint32_t kDosDirectoryAttribute = 0x10;
+constexpr std::uint16_t kMethodDeflate = 8;
+// General purpose bits 1-2 of a deflated entry.
+constexpr std::uint16_t kMaximumBits = 1 << 1;
+constexpr std::uint16_t kSuperFastBits = 2 << 1;
 
 std::string SystemText(int error) { return std::strerror(error); }
 
@@ -67,9 +65,9 @@ std::size_t ProbeLength(const std::string& path, std::size_t limit) {
   return got;
 }
 
-// The DOS date holds the years 1980 to 2107; libzip takes an earlier year as
-// 1980 but lets a later one wrap round (2110 would read as 1982), so a later
-// time is taken as the last one the DOS date can hold.
+// The DOS date holds the years 1980 to 2107; a later year would wrap round
+// (2110 would read as 1982), so a later time is taken as the last one the
+// DOS date can hold.
 time_t DosRangeTime(time_t time) {
   std::tm local {};
   if (!::localtime_r(&time, &local) || local.tm_year + 1900 <= 2107) return time;
@@ -119,6 +117,13 @@ std::string CZipArchive::EntryName(const std::string& path) const {
   return GetNamePart(clean);
 }
 
+void CZipArchive::PlanSelection(const std::vector<std::string>& items) {
+  std::vector<std::string> names;
+  names.reserve(items.size());
+  for (const std::string& item : items) names.push_back(EntryName(StripTrailingSeparators(item)));
+  m_names.Plan(names);
+}
+
 void CZipArchive::AddNewFile(const std::string& path, int level) {
   // A selected item is taken for what it points to.
   struct stat info {};
@@ -127,7 +132,7 @@ void CZipArchive::AddNewFile(const std::string& path, int level) {
     throw JobError(JobError::Code::kFileError, "Cannot open " + path + ": " + SystemText(error));
   }
   const std::string clean = StripTrailingSeparators(path);
-  AddEntry(clean, EntryName(clean), info, level);
+  AddEntry(clean, EntryName(clean), info, level, true);
 }
 
 void CZipArchive::AddNewFiles(const std::string& folder, int level) {
@@ -172,124 +177,80 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
       if (S_ISDIR(info.st_mode)) {
         folders.emplace_back(full, entryName);
       } else {
-        AddEntry(full, entryName, info, level, handle);
+        AddEntry(full, entryName, info, level, false, handle);
       }
     }
   }
 }
 
-void CZipArchive::AddEntry(const std::string& path, const std::string& wantedName,
-                           const struct stat& info, int level, const std::shared_ptr<const FolderHandle>& folder) {
-  if (!m_archive) throw JobError(JobError::Code::kFailed, "The archive is not open.");
+void CZipArchive::AddEntry(const std::string& path, const std::string& wantedName, const struct stat& info,
+                           int level, bool selected, const std::shared_ptr<const FolderHandle>& folder) {
+  if (!m_output) throw JobError(JobError::Code::kFailed, "The archive is not open.");
   // The archive never holds itself, nor the earlier file it replaces.
   if (S_ISREG(info.st_mode) && IsOwnOutput(info)) return;
   if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
     return;  // devices, pipes and sockets hold no file data
   }
-  const std::optional<std::string> claimed = m_names.Claim(wantedName, info.st_dev, info.st_ino, path);
+  const std::optional<std::string> claimed = m_names.Claim(wantedName, info.st_dev, info.st_ino, path, selected);
   if (S_ISDIR(info.st_mode)) m_folderNames.emplace(path, claimed.value_or(wantedName));
   if (!claimed) return;  // this very item has its entry already
-  const std::string& name = *claimed;
-  // A name that is not UTF-8 is stored as its bytes, without the UTF-8 mark.
-  const zip_flags_t nameEncoding = IsValidUtf8(name) ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_GUESS;
+
+  ArchiveEntryWriter::Entry entry;
+  ZipEntryHeader& header = entry.header;
+  header.name = *claimed;
+  header.sourcePath = path;
+  header.mtime = DosRangeTime(info.st_mtime);
+  const std::uint32_t dosAttributes = S_ISDIR(info.st_mode) ? kDosDirectoryAttribute : 0;
+  header.externalAttributes = (static_cast<std::uint32_t>(info.st_mode & 0xFFFF) << 16) | dosAttributes;
 
   if (S_ISDIR(info.st_mode)) {
-    const zip_int64_t index = zip_dir_add(m_archive, (name + "/").c_str(), nameEncoding);
-    if (index < 0) ThrowLibraryError();
-    SetEntryAttributes(static_cast<std::uint64_t>(index), info);
+    header.name += '/';
+    entry.isFolder = true;
+    EntryWriter().Add(std::move(entry));
     return;
   }
 
   const bool isLink = S_ISLNK(info.st_mode);
-
   // What is known of the data decides the method and the encryption. A file
   // listed as shorter than 5 bytes is probed; one found empty is stored as
   // empty and never read again, so that no data written later can reach the
   // archive unencrypted.
-  std::string inMemory;
   std::uint64_t size = 0;
-  bool inPipeline = false;
   if (isLink) {
-    inMemory = ReadLinkTarget(path);
-    size = inMemory.size();
+    entry.bytes = ReadLinkTarget(path);
+    size = entry.bytes.size();
   } else {
     size = static_cast<std::uint64_t>(info.st_size);
     if (size < kShortestDeflated) size = ProbeLength(path, kShortestDeflated);
-    inPipeline = size > 0;
   }
   // Short data and links are stored as they are.
   const bool store = level == 0 || size < kShortestDeflated || isLink;
-  // libzip's own default is level 9; the job's default (-1) is zlib's 6.
+  // The job's default level (-1) is zlib's 6.
   const int deflateLevel = (level >= 1 && level <= 9) ? level : 6;
-
-  std::shared_ptr<EntryPipeline::Entry> pending;
-  zip_source_t* source = nullptr;
-  if (inPipeline) {
-    if (!m_pipeline) m_pipeline = std::make_shared<EntryPipeline>();
-    pending = std::make_shared<EntryPipeline::Entry>(path, store ? 0 : deflateLevel, size, folder);
-    source = NewPipelineSource(*this, m_pipeline, pending, info.st_mtime);
-  } else {
-    source = NewMemorySource(*this, path, std::move(inMemory), info.st_mtime);
+  header.plannedSize = size;
+  if (!store) {
+    header.method = kMethodDeflate;
+    // The kind of level it used, as deflate writers tell it.
+    header.levelBits = deflateLevel < 3 ? kSuperFastBits : deflateLevel > 7 ? kMaximumBits : 0;
   }
-  if (!source) ThrowLibraryError();
-  const zip_int64_t added = zip_file_add(m_archive, name.c_str(), source, nameEncoding);
-  if (added < 0) {
-    zip_source_free(source);
-    ThrowLibraryError();
+  header.encryption = EntryEncryption(size > 0, isLink);
+  if (!isLink && size > 0) {
+    entry.source = std::make_shared<EntryPipeline::Entry>(path, store ? 0 : deflateLevel, size, folder);
   }
-  const auto index = static_cast<std::uint64_t>(added);
-  if (pending) {
-    m_pipeline->Add(pending);
-    // Its reading starts now, long before libzip writes it (and names it again).
-    if (m_callback) m_callback->EntryStarted(path);
-  }
-
-  if (zip_set_file_compression(m_archive, index, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                               store ? 0 : static_cast<zip_uint32_t>(deflateLevel)) != 0) {
-    ThrowLibraryError();
-  }
-  SetEntryEncryption(index, size > 0, isLink);
-  SetEntryAttributes(index, info);
+  EntryWriter().Add(std::move(entry));
 }
 
-void CZipArchive::SetEntryEncryption(std::uint64_t index, bool hasData, bool isLink) {
+ZipEntryHeader::Encryption CZipArchive::EntryEncryption(bool hasData, bool isLink) const {
   // In a password job every entry that may hold data is encrypted, with one
   // exception: libarchive (bsdtar, file managers) reads a link's target apart
   // from file data and cannot decrypt an AES one, so under AES the target is
   // kept in the clear, as every entry's name is.
   const bool aes = m_encryptionMethod == encWinZipAes256;
-  if (m_password.empty() || !hasData || (isLink && aes)) return;
-  if (zip_file_set_encryption(m_archive, index, aes ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE,
-                              m_password.c_str()) != 0) {
-    ThrowLibraryError();
-  }
+  if (m_password.empty() || !hasData || (isLink && aes)) return ZipEntryHeader::Encryption::none;
+  return aes ? ZipEntryHeader::Encryption::aes256 : ZipEntryHeader::Encryption::traditional;
 }
 
-void CZipArchive::StopEntryData() {
-  if (m_pipeline) m_pipeline->Stop();
-  m_pipeline.reset();
-}
-
-void CZipArchive::SetEntryAttributes(std::uint64_t index, const struct stat& info) {
-  if (zip_file_set_mtime(m_archive, index, DosRangeTime(info.st_mtime), 0) != 0) ThrowLibraryError();
-
-  // The extended timestamp keeps the exact time in UTC beside the DOS time,
-  // which has a two-second step and no time zone.
-  if (info.st_mtime >= 0 && info.st_mtime <= INT32_MAX) {
-    const auto seconds = static_cast<std::uint32_t>(info.st_mtime);
-    const zip_uint8_t field[5] = {1, static_cast<zip_uint8_t>(seconds),
-                                  static_cast<zip_uint8_t>(seconds >> 8),
-                                  static_cast<zip_uint8_t>(seconds >> 16),
-                                  static_cast<zip_uint8_t>(seconds >> 24)};
-    if (zip_file_extra_field_set(m_archive, index, kExtendedTimestampId, ZIP_EXTRA_FIELD_NEW, field,
-                                 sizeof field, ZIP_FL_LOCAL | ZIP_FL_CENTRAL) != 0) {
-      ThrowLibraryError();
-    }
-  }
-
-  const std::uint32_t dosAttributes = S_ISDIR(info.st_mode) ? kDosDirectoryAttribute : 0;
-  const std::uint32_t attributes = (static_cast<std::uint32_t>(info.st_mode & 0xFFFF) << 16) | dosAttributes;
-  if (zip_file_set_external_attributes(m_archive, index, 0, ZIP_OPSYS_UNIX, attributes) != 0) {
-    ThrowLibraryError();
-  }
+ArchiveEntryWriter& CZipArchive::EntryWriter() {
+  if (!m_entryWriter) m_entryWriter = std::make_unique<ArchiveEntryWriter>(*m_output, m_password, m_callback);
+  return *m_entryWriter;
 }

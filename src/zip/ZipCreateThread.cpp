@@ -64,6 +64,7 @@ void BuildArchive(JobState& job, CZipArchive& archive) {
     archive.SetPassword(job.m_password);
   }
   archive.SetRootPath(job.m_sourceFolder);
+  archive.PlanSelection(job.m_paths);
   const int level = JobLevel(job);
   for (const std::string& item : job.m_paths) {
     if (CancelRequested(job)) break;

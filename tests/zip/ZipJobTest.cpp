@@ -228,6 +228,32 @@ TEST(ZipJob, ATreeOfManyFoldersZipsUnderALowDescriptorLimit) {
   EXPECT_EQ(UnzipTest(archive), 0);
 }
 
+// Entries are written while the walk goes on once more of them wait than the
+// writer keeps: a tree larger than that is whole, in order, and encrypted.
+TEST(ZipJob, ATreeOfMoreEntriesThanWaitToBeWrittenIsWhole) {
+  IsolatedSettings settings;
+  TempDir dir;
+  constexpr int kFolders = 10;
+  constexpr int kFilesPerFolder = 900;  // 9,000 files in all, more than 8,192 wait
+  for (int folder = 0; folder < kFolders; ++folder) {
+    const std::string path = dir / ("Tree/d" + std::to_string(folder));
+    std::filesystem::create_directories(path);
+    for (int file = 0; file < kFilesPerFolder; ++file) {
+      WriteFile(path + "/f" + std::to_string(file), "data of " + std::to_string(folder * kFilesPerFolder + file));
+    }
+  }
+  ScriptedFrontEnd ui;
+  ui.zipOptionsAnswers.push_back(CZiptoDlg::Fields{"Big", 3, "pw", "pw", false});
+  const DialogRun run = RunZipVerb(ui, dir, "?ZipTo?", {dir / "Tree"}, dir / "Proposed.zip");
+  EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
+  EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text;
+  const std::string archive = dir / "Big.zip";
+  const auto entries = ReadEntries(archive);
+  EXPECT_EQ(entries.size(), static_cast<std::size_t>(kFolders * kFilesPerFolder) + 1);  // and "Tree/"
+  EXPECT_TRUE(std::all_of(entries.begin() + 1, entries.end(), [](const Entry& entry) { return entry.encrypted(); }));
+  EXPECT_EQ(UnzipTest(archive, "pw"), 0);
+}
+
 // One row per entry of the options dialog's level list.
 struct LevelCase {
   const char* name;

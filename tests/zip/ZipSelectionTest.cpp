@@ -100,6 +100,14 @@ TEST(ZipSelection, ItemsThatWouldShareANameAreAllStored) {
        {"a/report.txt", "A/report.txt"},
        {"report.txt", "report (2).txt"},
        {"A/report.txt as report (2).txt"}},
+      {"a numbered name never takes the first name of another item",
+       {"a/docs", "a/docs (2)/f.txt", "b/docs"},
+       {"docs/", "docs/f.txt", "docs (2)/f.txt", "docs (3)/", "docs (3)/f.txt"},
+       {"b/docs as docs (3)"}},
+      {"an item inside a folder that was given a numbered name",
+       {"a/docs", "b/docs", "a/docs (2)/f.txt"},
+       {"docs/", "docs/f.txt", "docs (2)/", "docs (2)/f.txt", "docs (2)/f (2).txt"},
+       {"b/docs as docs (2)", "a/docs (2)/f.txt as docs (2)/f (2).txt"}},
       {"one item selected twice", {"a/report.txt", "a/report.txt"}, {"report.txt"}, {}},
       {"a file of a selected folder selected again", {"a/docs", "a/docs/f.txt"}, {"docs/", "docs/f.txt"}, {}},
   };
@@ -118,6 +126,8 @@ TEST(ZipSelection, ItemsThatWouldShareANameAreAllStored) {
       WriteFile(dir / (std::string(folder) + "/docs/f.txt"), std::string("f of ") + folder);
     }
     WriteFile(dir / "c/docs", "a file named docs");
+    std::filesystem::create_directories(dir / "a/docs (2)");
+    WriteFile(dir / "a/docs (2)/f.txt", "f of a/docs (2)");
     std::vector<std::string> items;
     for (const auto& item : c.items) items.push_back(dir / item);
     const std::string archive = dir / "out.zip";
