@@ -29,6 +29,7 @@ std::size_t BufferedArchiveOutput::Room() {
 }
 
 void BufferedArchiveOutput::Append(const void* data, std::size_t size) {
+  if (size == 0) return;  // an empty piece may come with no buffer at all
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   if (size <= kCapacity - m_buffered) {
     std::memcpy(m_buffer.get() + m_buffered, bytes, size);

@@ -1,15 +1,10 @@
 #include "WinZipAesEncryptor.h"
 
-#include <nettle/pbkdf2.h>
-
 #include <cstring>
 
-#include "RandomBytes.h"
 #include "util/SecretMemory.h"
 
 namespace {
-
-constexpr unsigned kIterations = 1000;
 
 // The counter block as a 128-bit little-endian number.
 void Increment(std::uint8_t counter[AES_BLOCK_SIZE]) {
@@ -19,16 +14,11 @@ void Increment(std::uint8_t counter[AES_BLOCK_SIZE]) {
 
 }  // namespace
 
-void WinZipAesEncryptor::Start(const std::string& password, std::uint8_t prefix[kPrefixLength]) {
-  FillRandom(prefix, kSaltLength);
-  // The derived bytes are the cipher key, the authentication key and the
-  // password check value, in that order.
-  pbkdf2_hmac_sha1(password.size(), reinterpret_cast<const std::uint8_t*>(password.data()), kIterations,
-                   kSaltLength, prefix, sizeof m_derived, m_derived);
-  aes256_set_encrypt_key(&m_cipher, m_derived);
-  hmac_sha1_set_key(&m_mac, kKeyLength, m_derived + kKeyLength);
-  std::memcpy(prefix + kSaltLength, m_derived + 2 * kKeyLength, kCheckValueLength);
-  SecureWipe(m_derived, sizeof m_derived);
+void WinZipAesEncryptor::Start(const WinZipAesKeySupply::Key& key, std::uint8_t prefix[kPrefixLength]) {
+  aes256_set_encrypt_key(&m_cipher, key.derived);
+  hmac_sha1_set_key(&m_mac, kKeyLength, key.derived + kKeyLength);
+  std::memcpy(prefix, key.salt, kSaltLength);
+  std::memcpy(prefix + kSaltLength, key.derived + 2 * kKeyLength, kCheckValueLength);
   std::memset(m_counter, 0, sizeof m_counter);
   m_keyStreamUsed = sizeof m_keyStream;
 }
@@ -63,7 +53,6 @@ void WinZipAesEncryptor::Finish(std::uint8_t code[kCodeLength]) { hmac_sha1_dige
 void WinZipAesEncryptor::Wipe() {
   SecureWipe(&m_cipher, sizeof m_cipher);
   SecureWipe(&m_mac, sizeof m_mac);
-  SecureWipe(m_derived, sizeof m_derived);
   SecureWipe(m_keyStream, sizeof m_keyStream);
   m_keyStreamUsed = sizeof m_keyStream;
 }

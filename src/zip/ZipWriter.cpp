@@ -122,6 +122,7 @@ class ZipWriter::Impl {
   struct Ciphers {
     TraditionalZipEncryptor traditional;
     WinZipAesEncryptor aes;
+    WinZipAesKeySupply::Key aesKey;
   };
 
   // What the entry being written needs until its central record is made.
@@ -223,6 +224,7 @@ class ZipWriter::Impl {
   BufferedArchiveOutput m_output;
   CentralDirectorySpool m_spool;
   std::string m_password;
+  std::unique_ptr<WinZipAesKeySupply> m_aesKeys;  // from the first AES entry on
   std::unique_ptr<Ciphers> m_ciphers;
   Entry m_entry;
   std::uint64_t m_entryCount = 0;
@@ -290,7 +292,10 @@ void ZipWriter::Impl::BeginEntry(const ZipEntryHeader& header, const std::option
     m_output.Advance(TraditionalZipEncryptor::kHeaderLength);
   } else if (e.encryption == Encryption::aes256) {
     std::uint8_t* prefix = m_output.Reserve(WinZipAesEncryptor::kPrefixLength);
-    m_ciphers->aes.Start(m_password, prefix);
+    if (!m_aesKeys) m_aesKeys = std::make_unique<WinZipAesKeySupply>(m_password);
+    m_aesKeys->Take(m_ciphers->aesKey);
+    m_ciphers->aes.Start(m_ciphers->aesKey, prefix);
+    SecureWipe(&m_ciphers->aesKey, sizeof m_ciphers->aesKey);
     m_output.Advance(WinZipAesEncryptor::kPrefixLength);
   }
 }

@@ -19,8 +19,13 @@
 #include <string>
 #include <vector>
 
+#include <nettle/pbkdf2.h>
+
+#include <set>
+
 #include "ArchiveOutputFile.h"
 #include "TestHarness.h"
+#include "WinZipAesKeySupply.h"
 #include "ZipTestSupport.h"
 #include "ZipWriter.h"
 #include "util/JobError.h"
@@ -541,6 +546,24 @@ TEST(ZipWriter, FailuresNameTheArchiveOrTheSource) {
     } else {
       EXPECT_EQ(failure, "Cannot write " + path + c.expected);
     }
+  }
+}
+
+// Keys come from the caller's thread and from the one deriving ahead: every
+// one has a salt of its own and is what the password and that salt derive.
+TEST(ZipWriter, EveryAesKeyHasItsOwnSaltAndDerivesFromIt) {
+  const std::string password = "pässword";
+  WinZipAesKeySupply supply(password);
+  std::set<std::string> salts;
+  for (int i = 0; i < 40; ++i) {
+    SCOPED_TRACE(i);
+    WinZipAesKeySupply::Key key {};
+    supply.Take(key);
+    EXPECT_TRUE(salts.insert(std::string(std::begin(key.salt), std::end(key.salt))).second);
+    std::uint8_t expected[sizeof key.derived];
+    pbkdf2_hmac_sha1(password.size(), reinterpret_cast<const std::uint8_t*>(password.data()), 1000,
+                     sizeof key.salt, key.salt, sizeof expected, expected);
+    EXPECT_EQ(std::memcmp(expected, key.derived, sizeof expected), 0);
   }
 }
 
