@@ -111,6 +111,7 @@ unsigned ZipExtractThread(JobState& job) {
     }
     const std::uint64_t count = archive.GetCount();
     std::vector<EntryDecodeAhead::Job> plainFiles;
+    if (layout && layout->entries.size() == count) plainFiles.reserve(layout->entries.size());
     for (std::uint64_t index = 0; index < count; ++index) {
       if (job.m_cancelRequested) return 0;  // the dialog is already closing
       const CZipFileHeader header = archive.GetFileInfo(index);

@@ -76,6 +76,10 @@ bool ReadLocalHeaders(const File& file, std::vector<ZipEntryPlace>* entries) {
 }  // namespace
 
 std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
+  // The central directory is read in windows of this size, so that the
+  // directory of a large archive is never held whole; a record is shorter.
+  constexpr std::uint64_t kWindow = 1 << 20;
+  constexpr std::uint64_t kRecordSize = 46;
   const File file(archivePath);
   if (file.Size() < 22) return std::nullopt;
   const auto end = FindDirectoryEnd(
@@ -84,31 +88,44 @@ std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
       });
   if (!end) return std::nullopt;
   const std::uint64_t count = end->entryCount;
-  const std::uint64_t directorySize = end->size;
   const std::uint64_t directoryStart = end->start;
-  std::vector<std::uint8_t> directory;
-  if (directorySize > file.Size() || !file.Read(directoryStart, directorySize, &directory)) return std::nullopt;
+  if (end->size > file.Size() || directoryStart > file.Size() - end->size) return std::nullopt;
+  const std::uint64_t directoryEnd = directoryStart + end->size;
 
   ZipLayout layout;
   layout.directoryStart = directoryStart;
-  std::size_t pos = 0;
+  // The count comes from the archive: no more room than its records can fill.
+  layout.entries.reserve(static_cast<std::size_t>(std::min(count, end->size / kRecordSize)));
+  std::vector<std::uint8_t> window;
+  std::uint64_t windowStart = directoryStart;
+  std::uint64_t at = directoryStart;
+  // The record at `at`, whole, in the window; false when the directory ends first.
+  const auto holdRecord = [&](std::uint64_t length) {
+    if (at + length > directoryEnd) return false;
+    if (at >= windowStart && at + length <= windowStart + window.size()) return true;
+    windowStart = at;
+    return file.Read(at, static_cast<std::size_t>(std::min(kWindow, directoryEnd - at)), &window) &&
+           at + length <= windowStart + window.size();
+  };
   for (std::uint64_t i = 0; i < count; ++i) {
-    if (pos + 46 > directory.size() || LoadLittleEndian64(&directory[pos], 4) != kCentralHeader) return std::nullopt;
+    if (!holdRecord(kRecordSize)) return std::nullopt;
+    const std::uint8_t* record = &window[at - windowStart];
+    if (LoadLittleEndian64(record, 4) != kCentralHeader) return std::nullopt;
+    const std::uint64_t nameLength = LoadLittleEndian64(record + 28, 2);
+    const std::uint64_t extraLength = LoadLittleEndian64(record + 30, 2);
+    const std::uint64_t commentLength = LoadLittleEndian64(record + 32, 2);
+    if (!holdRecord(kRecordSize + nameLength + extraLength)) return std::nullopt;
+    record = &window[at - windowStart];
     ZipEntryPlace place;
-    place.flags = static_cast<std::uint16_t>(LoadLittleEndian64(&directory[pos + 8], 2));
-    place.method = static_cast<std::uint16_t>(LoadLittleEndian64(&directory[pos + 10], 2));
-    place.crc = static_cast<std::uint32_t>(LoadLittleEndian64(&directory[pos + 16], 4));
-    const std::size_t nameLength = LoadLittleEndian64(&directory[pos + 28], 2);
-    const std::size_t extraLength = LoadLittleEndian64(&directory[pos + 30], 2);
-    const std::size_t commentLength = LoadLittleEndian64(&directory[pos + 32], 2);
-    const std::size_t extraStart = pos + 46 + nameLength;
-    if (extraStart + extraLength > directory.size()) return std::nullopt;
-    const EntryExtent extent = CentralHeaderExtent(&directory[pos], extraLength);
+    place.flags = static_cast<std::uint16_t>(LoadLittleEndian64(record + 8, 2));
+    place.method = static_cast<std::uint16_t>(LoadLittleEndian64(record + 10, 2));
+    place.crc = static_cast<std::uint32_t>(LoadLittleEndian64(record + 16, 4));
+    const EntryExtent extent = CentralHeaderExtent(record, extraLength);
     place.headerOffset = extent.localHeaderOffset;
     place.packedSize = extent.packedSize;
     place.size = extent.size;
     layout.entries.push_back(place);
-    pos = extraStart + extraLength + commentLength;
+    at += kRecordSize + nameLength + extraLength + commentLength;
   }
   if (!ReadLocalHeaders(file, &layout.entries)) return std::nullopt;
   return layout;
