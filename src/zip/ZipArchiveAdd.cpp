@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -63,24 +62,6 @@ std::size_t ProbeLength(const std::string& path, std::size_t limit) {
   }
   ::close(fd);
   return got;
-}
-
-// The DOS date holds the years 1980 to 2107; a later year would wrap round
-// (2110 would read as 1982), so a later time is taken as the last one the
-// DOS date can hold.
-time_t DosRangeTime(time_t time) {
-  std::tm local {};
-  if (!::localtime_r(&time, &local) || local.tm_year + 1900 <= 2107) return time;
-  std::tm last {};
-  last.tm_year = 2107 - 1900;
-  last.tm_mon = 11;
-  last.tm_mday = 31;
-  last.tm_hour = 23;
-  last.tm_min = 59;
-  last.tm_sec = 58;
-  last.tm_isdst = -1;
-  const time_t clamped = std::mktime(&last);
-  return clamped == static_cast<time_t>(-1) ? time : clamped;
 }
 
 std::string ReadLinkTarget(const std::string& path) {
@@ -199,7 +180,7 @@ void CZipArchive::AddEntry(const std::string& path, const std::string& wantedNam
   ZipEntryHeader& header = entry.header;
   header.name = *claimed;
   header.sourcePath = path;
-  header.mtime = DosRangeTime(info.st_mtime);
+  header.mtime = info.st_mtime;
   const std::uint32_t dosAttributes = S_ISDIR(info.st_mode) ? kDosDirectoryAttribute : 0;
   header.externalAttributes = (static_cast<std::uint32_t>(info.st_mode & 0xFFFF) << 16) | dosAttributes;
 

@@ -313,6 +313,22 @@ void ExpectContents(const std::string& path, const std::vector<EntrySpec>& entri
   zip_discard(archive);
 }
 
+// The writer's archive of the entries is libzip's but for random bytes, holds
+// the entries, and the peers find it sound (unzip knows no AES).
+void ExpectLikeLibzipAndSoundToPeers(const TempDir& dir, const std::vector<EntrySpec>& entries, Encryption mode) {
+  const std::string ours = dir / "ours.zip";
+  const std::string reference = dir / "libzip.zip";
+  WriteWithWriter(ours, entries, mode);
+  WriteWithLibzip(reference, entries, mode);
+  ExpectSameArchive(ours, reference, mode != Encryption::none);
+  ExpectContents(ours, entries, mode);
+  const char* password = mode == Encryption::none ? "" : kPassword;
+  if (mode != Encryption::aes256) {
+    EXPECT_EQ(zip_testing::UnzipTest(ours, password), 0);
+  }
+  EXPECT_EQ(zip_testing::SevenZipTest(ours, password), 0);
+}
+
 const char* ModeName(Encryption mode) {
   return mode == Encryption::none ? "none" : mode == Encryption::traditional ? "traditional" : "aes256";
 }
@@ -344,18 +360,7 @@ TEST_P(ZipWriterEncryption, WritesWhatLibzipWroteAndPeersAcceptIt) {
       {.name = "before 1970", .data = "older", .mtime = -86400 * 400},
       {.name = "after 2038", .data = "later", .mtime = 2200000000},
   };
-  const std::string ours = dir / "ours.zip";
-  const std::string reference = dir / "libzip.zip";
-  WriteWithWriter(ours, entries, mode);
-  WriteWithLibzip(reference, entries, mode);
-  ExpectSameArchive(ours, reference, mode != Encryption::none);
-  ExpectContents(ours, entries, mode);
-
-  // unzip knows no AES.
-  if (mode != Encryption::aes256) {
-    EXPECT_EQ(zip_testing::UnzipTest(ours, mode == Encryption::none ? "" : kPassword), 0);
-  }
-  EXPECT_EQ(zip_testing::SevenZipTest(ours, mode == Encryption::none ? "" : kPassword), 0);
+  ExpectLikeLibzipAndSoundToPeers(dir, entries, mode);
 }
 
 // Entries planned at sizes that take ZIP64 local headers (on small data:
@@ -372,16 +377,7 @@ TEST_P(ZipWriterEncryption, PlannedSizesDecideZip64HeadersAsInLibzip) {
       {.name = "deflated, planned 4293656963", .data = data, .method = 8, .plannedSize = 4293656963ull},
       {.name = "deflated, planned 5 GiB", .data = data, .method = 8, .plannedSize = 5ull << 30},
   };
-  const std::string ours = dir / "ours.zip";
-  const std::string reference = dir / "libzip.zip";
-  WriteWithWriter(ours, entries, mode);
-  WriteWithLibzip(reference, entries, mode);
-  ExpectSameArchive(ours, reference, mode != Encryption::none);
-  ExpectContents(ours, entries, mode);
-  if (mode != Encryption::aes256) {
-    EXPECT_EQ(zip_testing::UnzipTest(ours, mode == Encryption::none ? "" : kPassword), 0);
-  }
-  EXPECT_EQ(zip_testing::SevenZipTest(ours, mode == Encryption::none ? "" : kPassword), 0);
+  ExpectLikeLibzipAndSoundToPeers(dir, entries, mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ZipWriterEncryption,
