@@ -49,6 +49,24 @@ void AppendLittleEndian(Bytes& out, std::uint32_t value, int bytes) {
   }
 }
 
+// Stores `value` at `p`, least significant byte first, and answers the
+// byte after it: records are written field after field.
+inline std::uint8_t* Put16(std::uint8_t* p, std::uint16_t value) {
+  p[0] = static_cast<std::uint8_t>(value);
+  p[1] = static_cast<std::uint8_t>(value >> 8);
+  return p + 2;
+}
+
+inline std::uint8_t* Put32(std::uint8_t* p, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  return p + 4;
+}
+
+inline std::uint8_t* Put64(std::uint8_t* p, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  return p + 8;
+}
+
 inline std::uint32_t Rotl(std::uint32_t value, int bits) {
   return (value << bits) | (value >> (32 - bits));
 }

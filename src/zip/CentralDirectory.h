@@ -1,5 +1,6 @@
-// The records that both readers beside libzip walk: the end of the central
-// directory (with its ZIP64 form) and the sizes and place of one entry.
+// The records that the readers beside libzip walk: the end of the central
+// directory (with its ZIP64 form), the directory's records one by one, and
+// the sizes and place of one entry; and the end records as written.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@ struct DirectoryEnd {
   std::uint64_t entryCount = 0;
   std::uint64_t start = 0;
   std::uint64_t size = 0;
+  bool zip64 = false;  // the values are the ZIP64 end record's
 };
 
 // Reads `size` bytes of the archive at `offset` into `bytes`; false when
@@ -25,6 +27,45 @@ using ReadArchiveBytes =
 // end record's values where a locator points to one. Nothing when there is
 // no end record. The values are as stored: the caller checks them.
 std::optional<DirectoryEnd> FindDirectoryEnd(std::uint64_t archiveSize, const ReadArchiveBytes& read);
+
+// The most bytes PutDirectoryEnd writes.
+inline constexpr std::size_t kLongestDirectoryEnd = 56 + 20 + 22;
+
+// Writes the end of a directory at `p`: the ZIP64 end record and its locator
+// (when `zip64` or the numbers need them; the ZIP64 end record then follows
+// the directory directly), then the end record without a comment. Answers
+// the bytes written.
+std::size_t PutDirectoryEnd(std::uint8_t* p, const DirectoryEnd& end, bool zip64);
+
+// Walks the records of a central directory in windows of 1 MiB, so that the
+// directory of a large archive is never held whole.
+class CentralRecordWalker {
+ public:
+  CentralRecordWalker(ReadArchiveBytes read, std::uint64_t start, std::uint64_t end);
+
+  // The next record, whole: header, name, extra fields and comment. Null
+  // when the directory ends, or the next record is not whole or not a
+  // central header. Valid until the next call.
+  const std::uint8_t* Next();
+  // Where the record Next answered starts, and its length.
+  std::uint64_t RecordOffset() const { return m_recordOffset; }
+  std::size_t RecordLength() const { return m_recordLength; }
+  // Where the records walked so far end.
+  std::uint64_t Position() const { return m_at; }
+  bool AtEnd() const { return m_at == m_end; }
+
+ private:
+  // The `length` bytes at the position, whole, in the window.
+  bool Hold(std::uint64_t length);
+
+  ReadArchiveBytes m_read;
+  std::uint64_t m_end;
+  std::uint64_t m_at;
+  std::vector<std::uint8_t> m_window;
+  std::uint64_t m_windowStart;
+  std::uint64_t m_recordOffset = 0;
+  std::size_t m_recordLength = 0;
+};
 
 struct EntryExtent {
   std::uint64_t size = 0;

@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <memory>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include "ArchiveSlices.h"
 #include "EntryNameTable.h"
 #include "ZipArchiveCallback.h"
 #include "ZipError.h"
@@ -61,7 +63,7 @@ class CZipArchive {
   // encryption unless told otherwise.
   void SetEncryptionMethod(EncryptionMethod method) { m_encryptionMethod = method; }
   void Close(CloseMode mode = afterNormal);
-  bool IsOpen() const { return m_archive != nullptr || m_output != nullptr; }
+  bool IsOpen() const { return m_archive || m_slices || m_output; }
   const std::string& Path() const { return m_path; }
 
   // ---- Creation -----------------------------------------------------------
@@ -85,6 +87,10 @@ class CZipArchive {
   const std::vector<std::string>& GoneFiles() const { return m_goneFiles; }
 
   // ---- Reading ------------------------------------------------------------
+  // Entries are numbered across the whole archive, also when libzip is
+  // shown a slice of them at a time (ArchiveSlices.h); only one slice is
+  // open at a time, as long as no entry of another is still being read.
+
   // The code page of names that are not valid UTF-8; 0 (the default) takes
   // the OEM code page of the user's locale.
   void SetNameCodePage(int codePage) { m_nameCodePage = codePage; }
@@ -97,10 +103,19 @@ class CZipArchive {
   // progress was counted already.
   void CheckFile(std::uint64_t index) const;
 
-  zip* Handle() const { return m_archive; }
+  // The libzip archive that holds an entry, and the entry's index there;
+  // the slice that holds it is opened when another one is open.
+  struct LibraryEntry {
+    std::shared_ptr<zip> archive;
+    std::uint64_t index = 0;
+  };
+  LibraryEntry Locate(std::uint64_t index) const;
 
  private:
-  [[noreturn]] void ThrowLibraryError() const;
+  [[noreturn]] void ThrowOpenError(int error) const;
+  [[noreturn]] static void ThrowLibraryError(zip* archive);
+  // Makes a libzip archive just opened the one entries are read from.
+  void Hold(zip* archive) const;
   // The archive being written, or the earlier file it replaces.
   bool IsOwnOutput(const struct stat& info) const;
   std::string EntryName(const std::string& path) const;
@@ -119,7 +134,9 @@ class CZipArchive {
   // Ends the archive being created; the target stays untouched.
   void DiscardCreation();
 
-  zip* m_archive = nullptr;
+  mutable std::shared_ptr<zip> m_archive;  // the whole archive, or the open slice
+  std::optional<SlicePlan> m_slices;
+  mutable std::size_t m_openSlice = 0;
   OpenMode m_mode = zipOpenReadOnly;
   std::string m_path;
   std::string m_password;

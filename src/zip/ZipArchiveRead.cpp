@@ -157,8 +157,9 @@ void ReadAndCheck(const CZipArchive& archive, std::uint64_t index, bool reportPr
 }  // namespace
 
 std::uint64_t CZipArchive::GetCount() const {
+  if (m_slices) return m_slices->entryCount;
   if (!m_archive) return 0;
-  const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+  const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
   return count < 0 ? 0 : static_cast<std::uint64_t>(count);
 }
 
@@ -168,9 +169,10 @@ CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const {
   // The stored bytes (or the Unicode path field's, which libzip prefers);
   // libzip's own guess would take the IBM PC code page for every name that
   // is not valid UTF-8.
-  if (!m_archive || zip_stat_index(m_archive, index, ZIP_FL_ENC_RAW, &stat) != 0) {
-    ThrowLibraryError();
-  }
+  if (!m_archive && !m_slices) throw JobError(JobError::Code::kFailed, "The archive is not open for reading.");
+  const LibraryEntry entry = Locate(index);
+  zip* const archive = entry.archive.get();
+  if (zip_stat_index(archive, entry.index, ZIP_FL_ENC_RAW, &stat) != 0) ThrowLibraryError(archive);
   CZipFileHeader header;
   header.name = EntryNameAsUtf8(stat.name ? stat.name : "", m_nameCodePage);
   header.uncompressedSize = stat.size;
@@ -178,13 +180,13 @@ CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const {
   header.crc = stat.crc;
   header.method = stat.comp_method;
   header.encryption = stat.encryption_method;
-  if (!ExactModificationTime(m_archive, index, header.modificationTime)) {
+  if (!ExactModificationTime(archive, entry.index, header.modificationTime)) {
     header.modificationTime = stat.mtime;
   }
 
   zip_uint8_t opsys = ZIP_OPSYS_DOS;
   zip_uint32_t attributes = 0;
-  zip_file_get_external_attributes(m_archive, index, 0, &opsys, &attributes);
+  zip_file_get_external_attributes(archive, entry.index, 0, &opsys, &attributes);
   const Host host = HostOf(opsys);
   const mode_t unixMode = attributes >> 16;
   if (host == Host::unixLike && unixMode != 0) {
@@ -208,15 +210,14 @@ void CZipArchive::CheckFile(std::uint64_t index) const { ReadAndCheck(*this, ind
 // ---- CZipEntryReader -------------------------------------------------------
 
 CZipEntryReader::CZipEntryReader(const CZipArchive& archive, std::uint64_t index, bool reportProgress)
-    : m_archive(archive.Handle()),
-      m_index(index),
+    : m_entry(archive.Locate(index)),
       m_header(archive.GetFileInfo(index)),
       m_archivePath(archive.Path()),
       m_password(archive.Password()),
       m_callback(reportProgress ? archive.Callback() : nullptr) {
   if (m_header.isDirectory) return;
-  m_file = zip_fopen_index(m_archive, index, 0);
-  if (!m_file) ThrowLibraryEntryError(m_archive, m_header, m_archivePath);
+  m_file = zip_fopen_index(m_entry.archive.get(), m_entry.index, 0);
+  if (!m_file) ThrowLibraryEntryError(m_entry.archive.get(), m_header, m_archivePath);
 }
 
 CZipEntryReader::~CZipEntryReader() {
@@ -265,9 +266,9 @@ int CZipEntryReader::KeyBits() const {
 }
 
 bool CZipEntryReader::Authenticates() const {
-  zip_file_t* raw = zip_fopen_index(m_archive, m_index, ZIP_FL_ENCRYPTED);
+  zip_file_t* raw = zip_fopen_index(m_entry.archive.get(), m_entry.index, ZIP_FL_ENCRYPTED);
   if (!raw) {
-    zip_error_clear(m_archive);
+    zip_error_clear(m_entry.archive.get());
     return false;
   }
   const bool authentic = WinZipAesAuthenticates(

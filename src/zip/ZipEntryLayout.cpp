@@ -76,46 +76,27 @@ bool ReadLocalHeaders(const File& file, std::vector<ZipEntryPlace>* entries) {
 }  // namespace
 
 std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
-  // The central directory is read in windows of this size, so that the
-  // directory of a large archive is never held whole; a record is shorter.
-  constexpr std::uint64_t kWindow = 1 << 20;
   constexpr std::uint64_t kRecordSize = 46;
   const File file(archivePath);
   if (file.Size() < 22) return std::nullopt;
-  const auto end = FindDirectoryEnd(
-      file.Size(), [&file](std::uint64_t at, std::size_t size, std::vector<std::uint8_t>& bytes) {
-        return file.Read(at, size, &bytes);
-      });
+  const auto read = [&file](std::uint64_t at, std::size_t size, std::vector<std::uint8_t>& bytes) {
+    return file.Read(at, size, &bytes);
+  };
+  const auto end = FindDirectoryEnd(file.Size(), read);
   if (!end) return std::nullopt;
   const std::uint64_t count = end->entryCount;
   const std::uint64_t directoryStart = end->start;
   if (end->size > file.Size() || directoryStart > file.Size() - end->size) return std::nullopt;
-  const std::uint64_t directoryEnd = directoryStart + end->size;
 
   ZipLayout layout;
   layout.directoryStart = directoryStart;
   // The count comes from the archive: no more room than its records can fill.
   layout.entries.reserve(static_cast<std::size_t>(std::min(count, end->size / kRecordSize)));
-  std::vector<std::uint8_t> window;
-  std::uint64_t windowStart = directoryStart;
-  std::uint64_t at = directoryStart;
-  // The record at `at`, whole, in the window; false when the directory ends first.
-  const auto holdRecord = [&](std::uint64_t length) {
-    if (at + length > directoryEnd) return false;
-    if (at >= windowStart && at + length <= windowStart + window.size()) return true;
-    windowStart = at;
-    return file.Read(at, static_cast<std::size_t>(std::min(kWindow, directoryEnd - at)), &window) &&
-           at + length <= windowStart + window.size();
-  };
+  CentralRecordWalker records(read, directoryStart, directoryStart + end->size);
   for (std::uint64_t i = 0; i < count; ++i) {
-    if (!holdRecord(kRecordSize)) return std::nullopt;
-    const std::uint8_t* record = &window[at - windowStart];
-    if (LoadLittleEndian64(record, 4) != kCentralHeader) return std::nullopt;
-    const std::uint64_t nameLength = LoadLittleEndian64(record + 28, 2);
+    const std::uint8_t* record = records.Next();
+    if (!record) return std::nullopt;
     const std::uint64_t extraLength = LoadLittleEndian64(record + 30, 2);
-    const std::uint64_t commentLength = LoadLittleEndian64(record + 32, 2);
-    if (!holdRecord(kRecordSize + nameLength + extraLength)) return std::nullopt;
-    record = &window[at - windowStart];
     ZipEntryPlace place;
     place.flags = static_cast<std::uint16_t>(LoadLittleEndian64(record + 8, 2));
     place.method = static_cast<std::uint16_t>(LoadLittleEndian64(record + 10, 2));
@@ -125,7 +106,6 @@ std::optional<ZipLayout> ReadZipLayout(const std::string& archivePath) {
     place.packedSize = extent.packedSize;
     place.size = extent.size;
     layout.entries.push_back(place);
-    at += kRecordSize + nameLength + extraLength + commentLength;
   }
   if (!ReadLocalHeaders(file, &layout.entries)) return std::nullopt;
   return layout;

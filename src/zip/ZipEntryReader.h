@@ -36,8 +36,8 @@ class CZipEntryReader {
   // Checks the WinZip AES authentication code over the entry's raw data.
   bool Authenticates() const;
 
-  zip* m_archive;
-  std::uint64_t m_index;
+  // Held, so that the slice that holds the entry stays open while it is read.
+  CZipArchive::LibraryEntry m_entry;
   CZipFileHeader m_header;
   const std::string& m_archivePath;
   const std::string& m_password;

@@ -6,11 +6,13 @@
 
 #include "ArchiveOutputFile.h"
 #include "BufferedArchiveOutput.h"
+#include "CentralDirectory.h"
 #include "CentralDirectorySpool.h"
 #include "RandomBytes.h"
 #include "TraditionalZipEncryptor.h"
 #include "WinZipAesEncryptor.h"
 #include "ZipRecords.h"
+#include "util/ByteOrder.h"
 #include "util/JobError.h"
 #include "util/SecretMemory.h"
 #include "util/Utf8Text.h"
@@ -43,26 +45,7 @@ constexpr std::size_t kTimestampExtraLength = 4 + 5;
 constexpr std::size_t kLocalZip64ExtraLength = 4 + 16;
 constexpr std::size_t kLongestExtras = kAesExtraLength + 4 + 24 + kTimestampExtraLength;
 constexpr std::size_t kFixedLocalFields = 26;  // from the version needed to the extra length
-constexpr std::size_t kZip64EndLength = 56;
-constexpr std::size_t kZip64LocatorLength = 20;
-constexpr std::size_t kEndLength = 22;
 constexpr std::uint32_t kDataDescriptor = 0x08074b50;
-
-std::uint8_t* Put16(std::uint8_t* p, std::uint16_t value) {
-  p[0] = static_cast<std::uint8_t>(value);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
-  return p + 2;
-}
-
-std::uint8_t* Put32(std::uint8_t* p, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
-  return p + 4;
-}
-
-std::uint8_t* Put64(std::uint8_t* p, std::uint64_t value) {
-  for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
-  return p + 8;
-}
 
 std::uint32_t Clamp32(std::uint64_t value) { return static_cast<std::uint32_t>(std::min(value, kLargest32)); }
 
@@ -412,37 +395,9 @@ void ZipWriter::Impl::Finish() {
 }
 
 void ZipWriter::Impl::WriteEnd(std::uint64_t directoryOffset, std::uint64_t directorySize) {
-  const bool zip64 = m_anyZip64Record || m_entryCount > 0xFFFF || directoryOffset >= kLargest32 ||
-                     directorySize >= kLargest32;
-  std::uint8_t* const start = m_output.Reserve(kZip64EndLength + kZip64LocatorLength + kEndLength);
-  std::uint8_t* p = start;
-  if (zip64) {
-    const std::uint64_t zip64EndOffset = directoryOffset + directorySize;
-    p = Put32(p, zip_records::kZip64EndOfCentralDirectory);
-    p = Put64(p, kZip64EndLength - 12);
-    p = Put16(p, 45);  // made by
-    p = Put16(p, 45);  // needed
-    p = Put32(p, 0);   // this disk
-    p = Put32(p, 0);   // the directory's disk
-    p = Put64(p, m_entryCount);
-    p = Put64(p, m_entryCount);
-    p = Put64(p, directorySize);
-    p = Put64(p, directoryOffset);
-    p = Put32(p, zip_records::kZip64Locator);
-    p = Put32(p, 0);
-    p = Put64(p, zip64EndOffset);
-    p = Put32(p, 1);  // disks in all
-  }
-  const auto count16 = static_cast<std::uint16_t>(std::min<std::uint64_t>(m_entryCount, 0xFFFF));
-  p = Put32(p, zip_records::kEndOfCentralDirectory);
-  p = Put16(p, 0);
-  p = Put16(p, 0);
-  p = Put16(p, count16);
-  p = Put16(p, count16);
-  p = Put32(p, Clamp32(directorySize));
-  p = Put32(p, Clamp32(directoryOffset));
-  p = Put16(p, 0);  // comment length
-  m_output.Advance(static_cast<std::size_t>(p - start));
+  std::uint8_t* const start = m_output.Reserve(zip_records::kLongestDirectoryEnd);
+  const zip_records::DirectoryEnd end{m_entryCount, directoryOffset, directorySize};
+  m_output.Advance(zip_records::PutDirectoryEnd(start, end, m_anyZip64Record));
 }
 
 ZipWriter::ZipWriter(CArchiveOutputFile& file, const std::string& password)

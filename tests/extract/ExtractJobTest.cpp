@@ -34,12 +34,6 @@ struct PeerArchive {
 
 void PrintTo(const PeerArchive& peer, std::ostream* out) { *out << peer.label; }
 
-// Runs a peer tool's command with %A replaced by the archive path.
-void Pack(const std::string& source, std::string command, const std::string& archive) {
-  command.replace(command.find("%A"), 2, ShellQuote(archive));
-  MustRun("cd " + ShellQuote(source) + " && " + command);
-}
-
 class PeerArchiveTest : public ExtractJobTest, public ::testing::WithParamInterface<PeerArchive> {};
 
 TEST_P(PeerArchiveTest, ExtractsIdenticalTreeAndTestsClean) {

@@ -28,6 +28,11 @@ void MustRun(const std::string& command) {
   ASSERT_EQ(status, 0) << command << "\n" << output;
 }
 
+void Pack(const std::string& source, std::string command, const std::string& archive) {
+  command.replace(command.find("%A"), 2, ShellQuote(archive));
+  MustRun("cd " + ShellQuote(source) + " && " + command);
+}
+
 void RunPython(const std::string& script) {
   TempDir dir;
   testing_support::WriteFile(dir / "script.py",

@@ -28,6 +28,10 @@ std::string PyString(const std::string& text);
 // Runs a command that must succeed (the test fails otherwise).
 void MustRun(const std::string& command);
 
+// Runs a peer tool's command inside `source`, with %A replaced by the
+// archive path.
+void Pack(const std::string& source, std::string command, const std::string& archive);
+
 // Runs a Python 3 script (zipfile, struct and os are imported).
 void RunPython(const std::string& script);
 
