@@ -19,7 +19,6 @@ CZipArchive::~CZipArchive() {
 void CZipArchive::Open(const std::string& path, OpenMode mode) {
   Close(afterException);
   m_path = path;
-  m_mode = mode;
   m_names = CEntryNameTable();
   m_folderNames.clear();
   m_goneFiles.clear();

@@ -137,7 +137,6 @@ class CZipArchive {
   mutable std::shared_ptr<zip> m_archive;  // the whole archive, or the open slice
   std::optional<SlicePlan> m_slices;
   mutable std::size_t m_openSlice = 0;
-  OpenMode m_mode = zipOpenReadOnly;
   std::string m_path;
   std::string m_password;
   EncryptionMethod m_encryptionMethod = encStandard;
