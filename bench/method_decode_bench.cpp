@@ -73,10 +73,11 @@ int main() {
   const std::vector<std::uint8_t> archive((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The one entry's local header at the start carries its sizes.
   zipformat::MethodParameters entry;
-  entry.method = LoadLittleEndian16(archive.data() + 8);
-  entry.packedSize = LoadLittleEndian(archive.data() + 18);
-  entry.unpackedSize = LoadLittleEndian(archive.data() + 22);
-  const std::size_t data = 30 + LoadLittleEndian16(archive.data() + 26) + LoadLittleEndian16(archive.data() + 28);
+  entry.method = base::LoadLittleEndian16(archive.data() + 8);
+  entry.packedSize = base::LoadLittleEndian(archive.data() + 18);
+  entry.unpackedSize = base::LoadLittleEndian(archive.data() + 22);
+  const std::size_t data =
+      30 + base::LoadLittleEndian16(archive.data() + 26) + base::LoadLittleEndian16(archive.data() + 28);
   const std::vector<std::uint8_t> packed(archive.begin() + static_cast<std::ptrdiff_t>(data),
                                          archive.begin() + static_cast<std::ptrdiff_t>(data + entry.packedSize));
 

@@ -9,7 +9,7 @@
 
 void ShowError(const std::string& text) {
   std::cerr << "pelorix-menu: " << text << std::endl;
-  if (WantsTerminalFrontEnd()) return;
+  if (base::WantsTerminalFrontEnd()) return;
   int argc = 1;
   char name[] = "pelorix-menu";
   char* argv[] = {name, nullptr};

@@ -54,7 +54,7 @@ std::string ListFolder() {
 }
 
 void WriteListText(int fd, const std::string& text) {
-  if (!WriteAll(fd, text.data(), text.size())) {
+  if (!base::WriteAll(fd, text.data(), text.size())) {
     throw LaunchError(base::FormatText(Tr("Launcher", "Cannot write the list file: %1"), {std::strerror(errno)}));
   }
 }

@@ -67,7 +67,7 @@ bool WriteAtomically(const fs::path& path, const std::string& content, mode_t mo
   std::string temporary = (path.parent_path() / ".pelorix-menu-XXXXXX").string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content.data(), content.size());
+  bool ok = ::fchmod(fd, mode) == 0 && base::WriteAll(fd, content.data(), content.size());
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());

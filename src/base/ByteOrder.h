@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace base {
+
 inline std::uint16_t LoadLittleEndian16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
@@ -70,3 +72,5 @@ inline std::uint8_t* Put64(std::uint8_t* p, std::uint64_t value) {
 inline std::uint32_t Rotl(std::uint32_t value, int bits) {
   return (value << bits) | (value >> (32 - bits));
 }
+
+}  // namespace base

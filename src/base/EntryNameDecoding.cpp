@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace base {
+
 namespace {
 
 constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -165,3 +167,5 @@ std::string EntryNameAsUtf8(std::string_view stored, int codePage) {
   if (IsValidUtf8(stored)) return std::string(stored);
   return DecodeCodePage(stored, codePage != 0 ? codePage : OemCodePageOfUser());
 }
+
+}  // namespace base

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace base {
+
 bool IsValidUtf8(std::string_view text);
 
 // The OEM code page that goes with a locale name such as "ru_RU.UTF-8",
@@ -26,3 +28,5 @@ std::string DecodeCodePage(std::string_view text, int codePage);
 // A stored name as UTF-8: unchanged when it is valid UTF-8, otherwise decoded
 // with `codePage`, or with the user's OEM code page when that is 0.
 std::string EntryNameAsUtf8(std::string_view stored, int codePage);
+
+}  // namespace base

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+namespace base {
+
 namespace {
 
 bool IsSet(const char* value) { return value && *value; }
@@ -64,3 +66,5 @@ bool WantsTerminalFrontEnd() {
   if (IsSet(wayland) && WaylandAnswers(wayland)) return false;
   return !(IsSet(std::getenv("DISPLAY")) && XServerAnswers());
 }
+
+}  // namespace base

@@ -4,4 +4,8 @@
 // login), or PELORIX_UI=console asks for it.
 #pragma once
 
+namespace base {
+
 bool WantsTerminalFrontEnd();
+
+}  // namespace base

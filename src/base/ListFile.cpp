@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string_view>
 
+namespace base {
+
 namespace {
 
 bool StartsWithArchiveSignature(std::string_view data) {
@@ -54,3 +56,5 @@ bool AnyItemExists(const std::vector<std::string>& paths) {
   }
   return false;
 }
+
+}  // namespace base

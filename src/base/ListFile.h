@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace base {
+
 // The largest list file accepted; far more than any selection needs.
 constexpr long long kMaxListFileBytes = 16ll << 20;
 
@@ -18,3 +20,5 @@ bool ReadListFileLine(const std::string& path, std::string& line);
 
 // False when every path names nothing (or the list is empty).
 bool AnyItemExists(const std::vector<std::string>& paths);
+
+}  // namespace base

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace base {
+
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
@@ -130,3 +132,5 @@ std::string OleDateTime::Format() const {
                 static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
   return buffer;
 }
+
+}  // namespace base

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace base {
+
 struct OleDateTime {
   double days = 0.0;
   bool valid = false;
@@ -16,3 +18,5 @@ struct OleDateTime {
   // Formats as "%m/%d/%Y %H:%M:%S" independently of the user's locale.
   std::string Format() const;
 };
+
+}  // namespace base

@@ -4,28 +4,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-}  // namespace
-
-std::string TrimBlanks(const std::string& text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-
-std::string ToLowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
+#include "AsciiText.h"
 
 bool IsFolder(const std::string& path) {
   if (path.empty()) return false;
@@ -36,7 +15,7 @@ bool IsFolder(const std::string& path) {
 std::string GetExtension(const std::string& path) {
   const auto dot = path.rfind('.');
   if (dot == std::string::npos) return "";
-  return ToLowerAscii(path.substr(dot + 1));
+  return base::ToLowerAscii(path.substr(dot + 1));
 }
 
 std::string GetFolderPart(const std::string& path) {
@@ -60,12 +39,12 @@ std::string SeparatorFor(const std::string& text) {
 std::string RemoveExtension(const std::string& path) {
   const auto dot = path.rfind('.');
   if (dot == std::string::npos) return "";
-  return TrimBlanks(path.substr(0, dot));
+  return base::TrimBlanks(path.substr(0, dot));
 }
 
 bool IsRarVolumePart(const std::string& name) {
   // ".partN.rar" with one to four digits, case ignored.
-  const std::string lower = ToLowerAscii(name);
+  const std::string lower = base::ToLowerAscii(name);
   if (lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".rar") != 0) return false;
   std::size_t end = lower.size() - 4;
   std::size_t digits = 0;
@@ -88,13 +67,13 @@ std::string GetArchiveFolderName(const std::string& archivePath) {
     if (dot == std::string::npos || dot == 0) break;
     name.erase(dot);
   }
-  name = TrimBlanks(name);
+  name = base::TrimBlanks(name);
   // A name with nothing left, or with no extension to cut, would be the
   // archive's own path: the folder goes beside it instead.
-  if (name.empty() || name == TrimBlanks(archivePath.substr(nameStart))) {
+  if (name.empty() || name == base::TrimBlanks(archivePath.substr(nameStart))) {
     return archivePath + " (extracted)";
   }
-  return TrimBlanks(archivePath.substr(0, nameStart) + name);
+  return base::TrimBlanks(archivePath.substr(0, nameStart) + name);
 }
 
 bool CreateFolderPath(const std::string& folder) {

@@ -17,9 +17,3 @@ bool IsRarVolumePart(const std::string& name);
 // without extension.
 std::string GetArchiveFolderName(const std::string& archivePath);
 bool CreateFolderPath(const std::string& folder);
-
-// The text without white space at either end.
-std::string TrimBlanks(const std::string& text);
-
-// ASCII-only case folding: non-ASCII bytes of UTF-8 text are kept as they are.
-std::string ToLowerAscii(std::string text);

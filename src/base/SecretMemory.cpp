@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace base {
+
 void MakeProcessNotDumpable() { ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0); }
 
 void KeepOutOfCoreDumps(const void* data, std::size_t size) {
@@ -31,3 +33,5 @@ void WipeText(std::string& text) {
   ::explicit_bzero(text.data(), text.capacity() + 1);
   text.clear();
 }
+
+}  // namespace base

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+namespace base {
+
 // Makes the process not dumpable for the rest of its life.
 void MakeProcessNotDumpable();
 
@@ -22,3 +24,5 @@ void SecureWipe(void* data, std::size_t size);
 
 // Overwrites the text's whole buffer and empties it.
 void WipeText(std::string& text);
+
+}  // namespace base

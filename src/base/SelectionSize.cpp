@@ -6,6 +6,8 @@
 
 #include "PathHelpers.h"
 
+namespace base {
+
 void AddSelectionSize(const std::string& item, std::atomic<std::int64_t>& total,
                       const std::function<bool()>& keepGoing) {
   if (!IsFolder(item)) {
@@ -32,3 +34,5 @@ void AddSelectionSize(const std::string& item, std::atomic<std::int64_t>& total,
   }
   ::closedir(folder);
 }
+
+}  // namespace base

@@ -1,5 +1,7 @@
 #include "TextLimit.h"
 
+namespace base {
+
 std::string LimitUtf8(std::string text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return text;
   std::size_t end = maxBytes;
@@ -8,3 +10,5 @@ std::string LimitUtf8(std::string text, std::size_t maxBytes) {
   text.resize(end);
   return text;
 }
+
+}  // namespace base

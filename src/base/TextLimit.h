@@ -4,5 +4,9 @@
 #include <cstddef>
 #include <string>
 
+namespace base {
+
 // The text cut to at most `maxBytes` bytes, never inside a UTF-8 sequence.
 std::string LimitUtf8(std::string text, std::size_t maxBytes);
+
+}  // namespace base

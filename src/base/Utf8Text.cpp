@@ -1,5 +1,7 @@
 #include "Utf8Text.h"
 
+namespace base {
+
 bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
@@ -33,3 +35,5 @@ bool IsValidUtf8(std::string_view text) {
   }
   return true;
 }
+
+}  // namespace base

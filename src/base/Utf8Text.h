@@ -4,4 +4,8 @@
 
 #include <string_view>
 
+namespace base {
+
 bool IsValidUtf8(std::string_view text);
+
+}  // namespace base

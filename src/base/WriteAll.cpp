@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+namespace base {
+
 bool WriteAll(int fd, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const char*>(data);
   while (size > 0) {
@@ -18,3 +20,5 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   }
   return true;
 }
+
+}  // namespace base

@@ -104,13 +104,13 @@ CPelorixDlg::CPelorixDlg(IFrontEnd& ui, JobServices services)
     : m_ui(ui), m_services(std::move(services)) {
   m_timer1.setInterval(50);
   connect(&m_timer1, &QTimer::timeout, this, &CPelorixDlg::OnTimer);
-  ReserveSecretText(m_password, kSecretCapacity);
-  ReserveSecretText(m_savedPassword, kSecretCapacity);
+  base::ReserveSecretText(m_password, kSecretCapacity);
+  base::ReserveSecretText(m_savedPassword, kSecretCapacity);
 }
 
 CPelorixDlg::~CPelorixDlg() {
-  WipeText(m_password);
-  WipeText(m_savedPassword);
+  base::WipeText(m_password);
+  base::WipeText(m_savedPassword);
 }
 
 int CPelorixDlg::DoModal() {
@@ -174,7 +174,7 @@ bool CPelorixDlg::WillDoAJob() const {
   if (!IsZipVerb(verb) && !IsExtractionVerb(verb)) return false;
   if (m_startedOnOneFile) return true;
   std::string line;
-  if (!ReadListFileLine(m_args[1], line)) return false;
+  if (!base::ReadListFileLine(m_args[1], line)) return false;
   return IsZipVerb(verb) || !ListedItems(line).empty();
 }
 
@@ -234,7 +234,7 @@ bool CPelorixDlg::InterpretArgumentsSecondHalf() {
     std::string line;
     // Anything that is not a list file (a folder, an archive named there by
     // mistake, a large or binary file) is refused and left where it is.
-    if (!ReadListFileLine(m_listFile, line)) {
+    if (!base::ReadListFileLine(m_listFile, line)) {
       m_ui.MessageBox(FormatText(Tr("PelorixDlg", "Unable to open needed temporary file: %1\r\n"), {m_listFile}),
                       BoxIcon::Error);
       EndQuietly();
@@ -412,7 +412,7 @@ void CPelorixDlg::OnUseSavedPassword() {
 void CPelorixDlg::OnAskPassword() {
   // The job asks again only when the password it was given was rejected,
   // and that one is of no more use.
-  if (m_passwordGiven) WipeText(m_password);
+  if (m_passwordGiven) base::WipeText(m_password);
   m_dialogCancelled = 0;
   m_ui.RunPasswordPrompt(*this,
                          m_passwordGiven ? Tr("PelorixDlg", "Password was incorrect\r\nPlease try again")
@@ -567,7 +567,7 @@ void ProcessEventsNowAndThen() {
 }  // namespace
 
 void CPelorixDlg::CountSize(const std::string& item) {
-  AddSelectionSize(item, m_totalBytes, [this] {
+  base::AddSelectionSize(item, m_totalBytes, [this] {
     if (m_cancelRequested) return false;
     ProcessEventsNowAndThen();
     return m_cancelRequested == 0;

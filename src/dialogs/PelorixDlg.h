@@ -98,7 +98,7 @@ class CPelorixDlg : public QObject, public JobState {
   CCrypto m_crypto;
   // Holds the saved password when a keyring answers (see SavedPasswordStore).
   SecretServiceKeyring m_keyring;
-  OleDateTime m_lastUpdateCheck;
+  base::OleDateTime m_lastUpdateCheck;
   std::string m_lastOutputDir;
   std::unique_ptr<ITaskbar> m_taskbar;
 

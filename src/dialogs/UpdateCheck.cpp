@@ -63,7 +63,7 @@ std::optional<std::string> OpenableAddress(const std::string& line) {
 
 }  // namespace
 
-long long ElapsedWholeDays(const OleDateTime& earlier, const OleDateTime& later) {
+long long ElapsedWholeDays(const base::OleDateTime& earlier, const base::OleDateTime& later) {
   const double difference = later.days - earlier.days;
   const double rounded = difference >= 0 ? difference + kHalfSecondInDays
                                          : difference - kHalfSecondInDays;
@@ -81,10 +81,10 @@ bool SystemReportsConnection() {
 
 bool CheckForUpdateAt(CPelorixDlg& dialog, const std::string& host,
                       const std::function<bool()>& isConnected) {
-  if (ElapsedWholeDays(dialog.m_lastUpdateCheck, OleDateTime::Now()) <= 6) return false;
+  if (ElapsedWholeDays(dialog.m_lastUpdateCheck, base::OleDateTime::Now()) <= 6) return false;
   // Kept in memory only: it reaches the settings when the run ends with a
   // report, so an offline run also waits a week for the next attempt.
-  dialog.m_lastUpdateCheck = OleDateTime::Now();
+  dialog.m_lastUpdateCheck = base::OleDateTime::Now();
   if (!isConnected()) return false;
 
   QNetworkProxyFactory::setUseSystemConfiguration(true);

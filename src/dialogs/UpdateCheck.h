@@ -26,4 +26,4 @@ bool SystemReportsConnection();
 
 // Whole days from `earlier` to `later`: the difference plus half a second
 // (minus, when negative), truncated toward zero.
-long long ElapsedWholeDays(const OleDateTime& earlier, const OleDateTime& later);
+long long ElapsedWholeDays(const base::OleDateTime& earlier, const base::OleDateTime& later);

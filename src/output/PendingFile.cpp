@@ -71,7 +71,7 @@ FileIdentity PendingFile::Identity() const {
 }
 
 void PendingFile::Write(const void* data, std::size_t size) {
-  if (!WriteAll(m_fd.Get(), data, size)) ThrowFileError(m_target.displayPath, errno);
+  if (!base::WriteAll(m_fd.Get(), data, size)) ThrowFileError(m_target.displayPath, errno);
 }
 
 bool PendingFile::LinkAs(const std::string& name) const {

@@ -29,10 +29,10 @@ void AppendStringForm(std::vector<std::uint8_t>& out, const std::string& text) {
     out.push_back(static_cast<std::uint8_t>(length));
   } else if (length < 0xFFFE) {
     out.push_back(0xFF);
-    AppendLittleEndian(out, length, 2);
+    base::AppendLittleEndian(out, length, 2);
   } else {
     out.insert(out.end(), {0xFF, 0xFF, 0xFF});
-    AppendLittleEndian(out, length, 4);
+    base::AppendLittleEndian(out, length, 4);
   }
   out.insert(out.end(), text.begin(), text.end());
 }
@@ -43,7 +43,7 @@ bool ReadStringForm(const std::vector<std::uint8_t>& in, std::string& text) {
   std::size_t pos = 0;
   auto take = [&](int bytes, std::uint32_t& value) {
     if (in.size() - pos < static_cast<std::size_t>(bytes)) return false;
-    value = LoadLittleEndian(in.data() + pos, bytes);
+    value = base::LoadLittleEndian(in.data() + pos, bytes);
     pos += static_cast<std::size_t>(bytes);
     return true;
   };
@@ -62,7 +62,7 @@ bool ReadStringForm(const std::vector<std::uint8_t>& in, std::string& text) {
 
 struct CCrypto::Key {
   arctwo_ctx context{};
-  ~Key() { SecureWipe(&context, sizeof context); }
+  ~Key() { base::SecureWipe(&context, sizeof context); }
 
   static void Encrypt(const void* context, std::size_t length, std::uint8_t* dst,
                       const std::uint8_t* src) {
@@ -79,7 +79,7 @@ CCrypto::CCrypto() = default;
 CCrypto::~CCrypto() { ClearStage(); }
 
 void CCrypto::ClearStage() {
-  SecureWipe(m_stage.data(), m_stage.size());
+  base::SecureWipe(m_stage.data(), m_stage.size());
   m_stage.clear();
 }
 
@@ -91,10 +91,10 @@ bool CCrypto::SetPassPhrase(const std::string& passPhrase) {
   md5_digest(&hash, sizeof digest, digest);
 
   auto key = std::make_unique<Key>();
-  KeepOutOfCoreDumps(key.get(), sizeof(Key));
+  base::KeepOutOfCoreDumps(key.get(), sizeof(Key));
   arctwo_set_key_ekb(&key->context, sizeof digest, digest, kEffectiveKeyBits);
-  SecureWipe(digest, sizeof digest);
-  SecureWipe(&hash, sizeof hash);
+  base::SecureWipe(digest, sizeof digest);
+  base::SecureWipe(&hash, sizeof hash);
   m_key = std::move(key);
   return true;
 }
@@ -140,7 +140,7 @@ bool CCrypto::DecryptBuffer(const std::vector<std::uint8_t>& encrypted) {
     paddingOk = clear[clear.size() - 1 - i] == padding;
   }
   if (!paddingOk) {
-    SecureWipe(clear.data(), clear.size());
+    base::SecureWipe(clear.data(), clear.size());
     return false;
   }
   clear.resize(clear.size() - padding);

@@ -50,7 +50,7 @@ SettingsStatus CBriskRegistry::NumberValue(const std::string& name, std::int32_t
   return m_store->WriteNumber(key, number);
 }
 
-SettingsStatus CBriskRegistry::DateValue(const std::string& name, OleDateTime& date) {
+SettingsStatus CBriskRegistry::DateValue(const std::string& name, base::OleDateTime& date) {
   if (m_mode == Write) {
     std::string text = date.Format();
     return StringValue(name, text);
@@ -58,7 +58,7 @@ SettingsStatus CBriskRegistry::DateValue(const std::string& name, OleDateTime& d
   std::string text;
   const SettingsStatus status = StringValue(name, text);
   if (status != kOk) return status;
-  const auto parsed = OleDateTime::Parse(text);
+  const auto parsed = base::OleDateTime::Parse(text);
   if (!parsed) return kWrongType;
   date = *parsed;
   return kOk;

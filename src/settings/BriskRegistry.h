@@ -36,7 +36,7 @@ class CBriskRegistry {
   SettingsStatus StringValue(const std::string& name, std::string& text);
   SettingsStatus NumberValue(const std::string& name, std::int32_t& number);
   // Kept as text in the form "%m/%d/%Y %H:%M:%S", whatever the locale.
-  SettingsStatus DateValue(const std::string& name, OleDateTime& date);
+  SettingsStatus DateValue(const std::string& name, base::OleDateTime& date);
   SettingsStatus BinaryValue(const std::string& name, std::vector<std::uint8_t>& bytes);
   // Removes the value (write mode only; kNotFound in read mode). Removing a
   // value that is not there succeeds.

@@ -123,7 +123,7 @@ SettingsStatus SettingsFile::ReadBytes(const QString& key, std::vector<std::uint
 
 SettingsStatus SettingsFile::WriteText(const QString& key, const std::string& text) {
   if (!m_settings) return kSettingsFileError;
-  if (IsValidUtf8(text)) {
+  if (base::IsValidUtf8(text)) {
     m_settings->setValue(key, kTextTag + QString::fromStdString(text));
   } else {
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));

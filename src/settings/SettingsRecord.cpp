@@ -10,7 +10,7 @@ SettingsRecord LoadSettingsRecord() {
   SettingsRecord record;
   if (registry.DateValue(kLastUpdateCheck, record.lastUpdateCheck) != CBriskRegistry::kOk ||
       !record.lastUpdateCheck.valid || record.lastUpdateCheck.days <= 0.0) {
-    record.lastUpdateCheck = OleDateTime::Now();
+    record.lastUpdateCheck = base::OleDateTime::Now();
   }
   if (registry.NumberValue(kCompressionLevel, record.compressionLevel) != CBriskRegistry::kOk) {
     record.compressionLevel = -1;
@@ -28,7 +28,7 @@ SettingsRecord LoadSettingsRecord() {
 void SaveSettingsRecord(const SettingsRecord& record) {
   CBriskRegistry registry(CBriskRegistry::Write);
   registry.SetSection(kSection);
-  OleDateTime lastUpdateCheck = record.lastUpdateCheck;
+  base::OleDateTime lastUpdateCheck = record.lastUpdateCheck;
   registry.DateValue(kLastUpdateCheck, lastUpdateCheck);
   std::int32_t level = record.compressionLevel;
   registry.NumberValue(kCompressionLevel, level);

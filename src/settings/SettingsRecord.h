@@ -25,7 +25,7 @@ inline constexpr const char* kWindowPlacement = "WP";
 
 struct SettingsRecord {
   // Now when the value is missing, unreadable or not after the epoch.
-  OleDateTime lastUpdateCheck;
+  base::OleDateTime lastUpdateCheck;
   // -1 (none chosen yet) when missing.
   std::int32_t compressionLevel = -1;
   // The stored number; the zip job maps it to a method.

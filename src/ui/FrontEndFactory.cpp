@@ -30,7 +30,7 @@ FrontEndSetup::FrontEndSetup(FrontEndSetup&&) noexcept = default;
 
 FrontEndSetup MakeFrontEnd(int& argc, char** argv) {
   FrontEndSetup setup;
-  if (!WantsTerminalFrontEnd()) {
+  if (!base::WantsTerminalFrontEnd()) {
     InitIconResource();
     static ProgramNameOnly qtArguments;
     qtArguments.argv[0] = argc > 0 ? argv[0] : nullptr;

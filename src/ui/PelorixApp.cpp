@@ -29,7 +29,7 @@ void CCustomCommandLineInfo::ParseCommandLine(int argc, char** argv) {
 
 int CPelorixApp::Run(int argc, char** argv, JobServices services) {
   // The run holds passwords (the saved one is read at every start).
-  MakeProcessNotDumpable();
+  base::MakeProcessNotDumpable();
   FrontEndSetup frontEnd = MakeFrontEnd(argc, argv);
   QCoreApplication::setOrganizationName("Pelorix");
   QCoreApplication::setApplicationName("Pelorix");

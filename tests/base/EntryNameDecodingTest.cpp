@@ -27,7 +27,7 @@ TEST(EntryNameDecoding, TheLocaleNameGivesItsOemCodePage) {
       {"rup_MK", 437},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(OemCodePageForLocale(test.locale), test.codePage) << test.locale;
+    EXPECT_EQ(base::OemCodePageForLocale(test.locale), test.codePage) << test.locale;
   }
 }
 
@@ -50,7 +50,7 @@ TEST(EntryNameDecoding, TheFirstSetLocaleVariableDecides) {
   for (const auto& test : cases) {
     const testing_support::ScopedEnvironment locale(testing_support::ScopedEnvironment::Values{
         {"LC_ALL", value(test.all)}, {"LC_CTYPE", value(test.ctype)}, {"LANG", value(test.lang)}});
-    EXPECT_EQ(OemCodePageOfUser(), test.codePage) << (test.lang ? test.lang : "(none)");
+    EXPECT_EQ(base::OemCodePageOfUser(), test.codePage) << (test.lang ? test.lang : "(none)");
   }
 }
 
@@ -70,7 +70,7 @@ TEST(EntryNameDecoding, Utf8IsRecognisedStrictly) {
       {"past Unicode", "\xF4\x90\x80\x80", false},
       {"CP866 text", "\x8F\xE0\xA8\xA2\xA5\xE2", false},
   };
-  for (const auto& test : cases) EXPECT_EQ(IsValidUtf8(test.text), test.valid) << test.what;
+  for (const auto& test : cases) EXPECT_EQ(base::IsValidUtf8(test.text), test.valid) << test.what;
 }
 
 TEST(EntryNameDecoding, NamesThatAreNotUtf8AreDecodedWithTheCodePage) {
@@ -92,7 +92,7 @@ TEST(EntryNameDecoding, NamesThatAreNotUtf8AreDecodedWithTheCodePage) {
       {"a code page the system lacks replaces every byte", "caf\x82", 99999, "caf\xEF\xBF\xBD"},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(EntryNameAsUtf8(test.stored, test.codePage), test.expected) << test.what;
+    EXPECT_EQ(base::EntryNameAsUtf8(test.stored, test.codePage), test.expected) << test.what;
   }
 }
 
@@ -100,7 +100,7 @@ TEST(EntryNameDecoding, CodePageZeroTakesTheUsersLocale) {
   const std::pair<const char*, std::string> cases[] = {{"ru_RU.UTF-8", "Привет"}, {"C", "Åα¿óÑΓ"}};
   for (const auto& [locale, name] : cases) {
     const testing_support::ScopedEnvironment environment(testing_support::ScopedEnvironment::Values{{"LC_ALL", locale}});
-    EXPECT_EQ(EntryNameAsUtf8("\x8F\xE0\xA8\xA2\xA5\xE2", 0), name) << locale;
+    EXPECT_EQ(base::EntryNameAsUtf8("\x8F\xE0\xA8\xA2\xA5\xE2", 0), name) << locale;
   }
 }
 

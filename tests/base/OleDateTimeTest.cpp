@@ -24,7 +24,8 @@ TEST(OleDateTime, DayCountFromParts) {
       {1899, 12, 29, 6, 0, 0, -1.25},
   };
   for (const auto& c : cases) {
-    const OleDateTime date = OleDateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second);
+    const base::OleDateTime date =
+        base::OleDateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second);
     EXPECT_TRUE(date.valid) << c.year << "-" << c.month << "-" << c.day;
     EXPECT_NEAR(date.days, c.days, kOneSecond / 10) << c.year << "-" << c.month << "-" << c.day;
   }
@@ -38,16 +39,16 @@ TEST(OleDateTime, ImpossiblePartsAreInvalid) {
       {99, 1, 1, 0, 0, 0},    {10000, 1, 1, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(OleDateTime::FromParts(c[0], c[1], c[2], c[3], c[4], c[5]).valid)
+    EXPECT_FALSE(base::OleDateTime::FromParts(c[0], c[1], c[2], c[3], c[4], c[5]).valid)
         << c[0] << "-" << c[1] << "-" << c[2] << " " << c[3] << ":" << c[4] << ":" << c[5];
   }
 }
 
 TEST(OleDateTime, ParsesTheFixedPattern) {
-  const auto parsed = OleDateTime::Parse("07/04/2012 09:05:00");
+  const auto parsed = base::OleDateTime::Parse("07/04/2012 09:05:00");
   ASSERT_TRUE(parsed);
-  EXPECT_NEAR(parsed->days, OleDateTime::FromParts(2012, 7, 4, 9, 5, 0).days, kOneSecond / 10);
-  const auto short_fields = OleDateTime::Parse("7/4/2012 9:5:0");
+  EXPECT_NEAR(parsed->days, base::OleDateTime::FromParts(2012, 7, 4, 9, 5, 0).days, kOneSecond / 10);
+  const auto short_fields = base::OleDateTime::Parse("7/4/2012 9:5:0");
   ASSERT_TRUE(short_fields);
   EXPECT_NEAR(short_fields->days, parsed->days, kOneSecond / 10);
 }
@@ -70,37 +71,37 @@ TEST(OleDateTime, RejectsTextThatIsNoDateOfThePattern) {
       "07/04/2012 09:05:00pm",
       "04.07.2012 09:05:00",
   };
-  for (const char* text : cases) EXPECT_FALSE(OleDateTime::Parse(text)) << '"' << text << '"';
+  for (const char* text : cases) EXPECT_FALSE(base::OleDateTime::Parse(text)) << '"' << text << '"';
 }
 
 TEST(OleDateTime, FormatsTheFixedPatternAndRoundTrips) {
-  const std::pair<OleDateTime, const char*> cases[] = {
-      {OleDateTime::FromParts(2012, 7, 4, 9, 5, 0), "07/04/2012 09:05:00"},
-      {OleDateTime::FromParts(1999, 12, 31, 23, 59, 59), "12/31/1999 23:59:59"},
-      {OleDateTime::FromParts(1899, 12, 29, 6, 0, 0), "12/29/1899 06:00:00"},
-      {OleDateTime::FromParts(100, 1, 1, 0, 0, 0), "01/01/0100 00:00:00"},
-      {OleDateTime{-0.25, true}, "12/30/1899 06:00:00"},
+  const std::pair<base::OleDateTime, const char*> cases[] = {
+      {base::OleDateTime::FromParts(2012, 7, 4, 9, 5, 0), "07/04/2012 09:05:00"},
+      {base::OleDateTime::FromParts(1999, 12, 31, 23, 59, 59), "12/31/1999 23:59:59"},
+      {base::OleDateTime::FromParts(1899, 12, 29, 6, 0, 0), "12/29/1899 06:00:00"},
+      {base::OleDateTime::FromParts(100, 1, 1, 0, 0, 0), "01/01/0100 00:00:00"},
+      {base::OleDateTime{-0.25, true}, "12/30/1899 06:00:00"},
       // A hair before midnight rounds to the next day, not to 24:00:00.
-      {OleDateTime{41094.0 - kOneSecond / 10, true}, "07/04/2012 00:00:00"},
+      {base::OleDateTime{41094.0 - kOneSecond / 10, true}, "07/04/2012 00:00:00"},
   };
   for (const auto& [date, text] : cases) {
     SCOPED_TRACE(text);
     EXPECT_EQ(date.Format(), text);
-    const auto parsed = OleDateTime::Parse(text);
+    const auto parsed = base::OleDateTime::Parse(text);
     EXPECT_TRUE(parsed);
     if (parsed) {
       EXPECT_EQ(parsed->Format(), text);
     }
   }
-  EXPECT_EQ(OleDateTime{}.Format(), "") << "an invalid date has no text";
-  EXPECT_EQ((OleDateTime{NAN, true}.Format()), "");
+  EXPECT_EQ(base::OleDateTime{}.Format(), "") << "an invalid date has no text";
+  EXPECT_EQ((base::OleDateTime{NAN, true}.Format()), "");
 }
 
 TEST(OleDateTime, NowIsAValidDateOfThisEra) {
-  const OleDateTime now = OleDateTime::Now();
+  const base::OleDateTime now = base::OleDateTime::Now();
   EXPECT_TRUE(now.valid);
-  EXPECT_GT(now.days, OleDateTime::FromParts(2020, 1, 1, 0, 0, 0).days);
-  EXPECT_TRUE(OleDateTime::Parse(now.Format()));
+  EXPECT_GT(now.days, base::OleDateTime::FromParts(2020, 1, 1, 0, 0, 0).days);
+  EXPECT_TRUE(base::OleDateTime::Parse(now.Format()));
 }
 
 }  // namespace

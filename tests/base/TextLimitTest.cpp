@@ -18,7 +18,7 @@ void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
 class LimitUtf8Test : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(LimitUtf8Test, CutsNeverInsideASequence) {
-  EXPECT_EQ(LimitUtf8(GetParam().text, GetParam().limit), GetParam().expected);
+  EXPECT_EQ(base::LimitUtf8(GetParam().text, GetParam().limit), GetParam().expected);
 }
 
 // "\xC3\xA9" is a two-byte sequence, "\xE2\x82\xAC" a three-byte one.

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> XzWithHugeDictionary() {
   EXPECT_EQ(xz.at(at + 1), 1) << "with one property byte";
   xz.at(at + 2) = 40;  // the dictionary size code of 4 GiB - 1
   const std::uint32_t crc = Crc32({xz.begin() + kBlock, xz.begin() + kBlock + headerSize - 4});
-  StoreLittleEndian(xz.data() + kBlock + headerSize - 4, crc);
+  base::StoreLittleEndian(xz.data() + kBlock + headerSize - 4, crc);
   return xz;
 }
 
@@ -94,7 +94,7 @@ TEST(MemoryLimitTest, AHugeLzmaDictionaryOnASmallEntryDecodes) {
   ASSERT_EQ(RunCommand("cd " + ShellQuote(dir.str()) + " && 7z a -bd -tzip -mm=LZMA out.zip sample >/dev/null"), 0);
   PackedEntry entry = ReadPackedEntry(dir / "out.zip", "sample");
   ASSERT_GE(entry.packed.size(), 9u);
-  StoreLittleEndian(entry.packed.data() + 5, 0xffffffff);
+  base::StoreLittleEndian(entry.packed.data() + 5, 0xffffffff);
   const Decoded decoded = DecodeAll(entry.parameters, entry.packed);
   ASSERT_FALSE(decoded.error) << Describe(decoded);
   EXPECT_TRUE(decoded.data == sample);

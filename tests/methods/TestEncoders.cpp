@@ -390,8 +390,8 @@ Bytes Deflate64LongCodes(const Bytes& data) {
 void WriteZip(const std::string& path, const std::vector<ZipEntryToWrite>& entries) {
   Bytes archive;
   Bytes central;
-  const auto put16 = [](Bytes& out, std::uint32_t value) { AppendLittleEndian(out, value, 2); };
-  const auto put32 = [](Bytes& out, std::uint32_t value) { AppendLittleEndian(out, value, 4); };
+  const auto put16 = [](Bytes& out, std::uint32_t value) { base::AppendLittleEndian(out, value, 2); };
+  const auto put32 = [](Bytes& out, std::uint32_t value) { base::AppendLittleEndian(out, value, 4); };
   for (const ZipEntryToWrite& entry : entries) {
     const std::uint32_t offset = static_cast<std::uint32_t>(archive.size());
     const auto common = [&](Bytes& out) {

@@ -103,7 +103,7 @@ std::string Rar5Fixture(const std::string& name) {
 
 base::UniqueFd MemoryFileHolding(const std::string& bytes) {
   base::UniqueFd fd(::memfd_create("rar5-test", MFD_CLOEXEC));
-  EXPECT_TRUE(WriteAll(fd.Get(), bytes.data(), bytes.size()));
+  EXPECT_TRUE(base::WriteAll(fd.Get(), bytes.data(), bytes.size()));
   return fd;
 }
 

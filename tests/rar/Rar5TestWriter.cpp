@@ -50,7 +50,7 @@ std::string Bytes(const std::uint8_t* data, std::size_t size) {
 
 std::string Word32(std::uint32_t value) {
   std::string bytes;
-  AppendLittleEndian(bytes, value, 4);
+  base::AppendLittleEndian(bytes, value, 4);
   return bytes;
 }
 

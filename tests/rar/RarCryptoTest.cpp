@@ -31,11 +31,11 @@ constexpr std::uint16_t kFileExtTime = 0x1000;
 constexpr std::size_t kFixedFileFields = 25;
 
 std::uint32_t Get16(const std::string& s, std::size_t at) {
-  return LoadLittleEndian16(reinterpret_cast<const std::uint8_t*>(s.data()) + at);
+  return base::LoadLittleEndian16(reinterpret_cast<const std::uint8_t*>(s.data()) + at);
 }
 
 std::uint32_t Get32(const std::string& s, std::size_t at) {
-  return LoadLittleEndian(reinterpret_cast<const std::uint8_t*>(s.data()) + at);
+  return base::LoadLittleEndian(reinterpret_cast<const std::uint8_t*>(s.data()) + at);
 }
 
 std::uint8_t* Bytes(std::string& s) { return reinterpret_cast<std::uint8_t*>(s.data()); }

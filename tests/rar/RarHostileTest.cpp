@@ -51,12 +51,12 @@ EngineRun RunEngine(const std::string& archive, const std::string& destination, 
 
 std::string Put16(std::uint32_t v) {
   std::string bytes;
-  AppendLittleEndian(bytes, v, 2);
+  base::AppendLittleEndian(bytes, v, 2);
   return bytes;
 }
 std::string Put32(std::uint32_t v) {
   std::string bytes;
-  AppendLittleEndian(bytes, v, 4);
+  base::AppendLittleEndian(bytes, v, 4);
   return bytes;
 }
 

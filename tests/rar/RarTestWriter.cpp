@@ -86,7 +86,7 @@ std::string NameField(const std::string& name, std::uint16_t& flags) {
   for (std::size_t i = 0; i < units.size(); i += 4) {
     const std::size_t group = std::min<std::size_t>(4, units.size() - i);
     field.push_back(static_cast<char>(0xAA));  // operation 2 for each of four characters
-    for (std::size_t k = 0; k < group; ++k) AppendLittleEndian(field, units[i + k], 2);
+    for (std::size_t k = 0; k < group; ++k) base::AppendLittleEndian(field, units[i + k], 2);
   }
   return field;
 }
@@ -143,15 +143,15 @@ class ArchiveWriter final : public VolumeSetWriter {
       const std::string name = NameField(entry.name, flags);
 
       std::string body;
-      AppendLittleEndian(body, static_cast<std::uint32_t>(packed.size()), 4);
-      AppendLittleEndian(body, static_cast<std::uint32_t>(entry.data.size()), 4);
+      base::AppendLittleEndian(body, static_cast<std::uint32_t>(packed.size()), 4);
+      base::AppendLittleEndian(body, static_cast<std::uint32_t>(entry.data.size()), 4);
       body.push_back(static_cast<char>(entry.hostOs));
-      AppendLittleEndian(body, lastPart ? wholeCrc : Crc32(packed.data(), packed.size()), 4);
-      AppendLittleEndian(body, kDosTime, 4);
+      base::AppendLittleEndian(body, lastPart ? wholeCrc : Crc32(packed.data(), packed.size()), 4);
+      base::AppendLittleEndian(body, kDosTime, 4);
       body.push_back(static_cast<char>(kVersionAes));
       body.push_back(static_cast<char>(kMethodStored));
-      AppendLittleEndian(body, static_cast<std::uint32_t>(name.size()), 2);
-      AppendLittleEndian(body, entry.attributes, 4);
+      base::AppendLittleEndian(body, static_cast<std::uint32_t>(name.size()), 2);
+      base::AppendLittleEndian(body, entry.attributes, 4);
       body += name;
       if (entry.encrypted) body.append(salt.begin(), salt.end());
       m_volume += Encoded(MakeRarBlock(kFileHead, flags, body));
@@ -211,7 +211,7 @@ class ArchiveWriter final : public VolumeSetWriter {
     std::string body;
     if (IsVolumeSet()) {
       flags |= kEndVolumeNumber;
-      AppendLittleEndian(body, static_cast<std::uint32_t>(VolumesWritten()), 2);
+      base::AppendLittleEndian(body, static_cast<std::uint32_t>(VolumesWritten()), 2);
     }
     if (anotherFollows) flags |= kEndNextVolume;
     return Encoded(MakeRarBlock(kEndHead, flags, body));
@@ -231,10 +231,10 @@ std::uint32_t Crc32(const void* data, std::size_t size) {
 
 std::string MakeRarBlock(std::uint8_t type, std::uint16_t flags, const std::string& body) {
   std::string block;
-  AppendLittleEndian(block, 0, 2);
+  base::AppendLittleEndian(block, 0, 2);
   block.push_back(static_cast<char>(type));
-  AppendLittleEndian(block, flags, 2);
-  AppendLittleEndian(block, static_cast<std::uint32_t>(7 + body.size()), 2);
+  base::AppendLittleEndian(block, flags, 2);
+  base::AppendLittleEndian(block, static_cast<std::uint32_t>(7 + body.size()), 2);
   block += body;
   const std::uint32_t crc = Crc32(block.data() + 2, block.size() - 2);
   block[0] = static_cast<char>(crc & 0xFF);

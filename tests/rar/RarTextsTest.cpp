@@ -34,7 +34,7 @@ std::string ChangedCopy(const TempDir& dir, const std::string& name,
 // the header again, so that only the data check fails.
 void ChangeFileCrc(std::string& archive, std::size_t at) {
   auto* bytes = reinterpret_cast<std::uint8_t*>(archive.data());
-  const std::size_t size = LoadLittleEndian16(bytes + at + 5);
+  const std::size_t size = base::LoadLittleEndian16(bytes + at + 5);
   bytes[at + 16] ^= 0x01;
   const uLong crc = ::crc32(0L, bytes + at + 2, static_cast<uInt>(size - 2));
   bytes[at] = static_cast<std::uint8_t>(crc);

@@ -53,8 +53,8 @@ void WriteSetting(const std::string& name, Bytes bytes) {
 
 // Close to the present: within a day of now (the check is about "now"
 // against a stored date years away, not about timing).
-bool IsAboutNow(const OleDateTime& date) {
-  return date.valid && std::fabs(date.days - OleDateTime::Now().days) < 1.0;
+bool IsAboutNow(const base::OleDateTime& date) {
+  return date.valid && std::fabs(date.days - base::OleDateTime::Now().days) < 1.0;
 }
 
 // Switches the C library and Qt to a German locale for the life of the
@@ -98,7 +98,7 @@ TEST(LoadSaveSettings, FirstRunCreatesTheStoreAndAReportEndWritesTheRecord) {
 
   CBriskRegistry registry(CBriskRegistry::Read);
   registry.SetSection("Settings");
-  OleDateTime checked;
+  base::OleDateTime checked;
   EXPECT_EQ(registry.DateValue("LastUpdateCheck", checked), CBriskRegistry::kOk);
   EXPECT_EQ(checked.Format(), run.dialog->m_lastUpdateCheck.Format());
   std::int32_t level = 99;
@@ -178,9 +178,9 @@ TEST(LoadSaveSettings, TheCheckTimeReadsTheSameUnderAnyLocale) {
   GermanLocale german;
   ScriptedFrontEnd ui;
   const DialogRun run = RunQuietEnd(ui, dir);
-  const OleDateTime& checked = run.dialog->m_lastUpdateCheck;
+  const base::OleDateTime& checked = run.dialog->m_lastUpdateCheck;
   EXPECT_TRUE(checked.valid);
-  EXPECT_NEAR(checked.days, OleDateTime::FromParts(2012, 7, 4, 9, 5, 0).days, 1e-6);
+  EXPECT_NEAR(checked.days, base::OleDateTime::FromParts(2012, 7, 4, 9, 5, 0).days, 1e-6);
   EXPECT_EQ(checked.Format(), "07/04/2012 09:05:00");
 }
 

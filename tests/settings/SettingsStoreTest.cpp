@@ -170,7 +170,7 @@ TEST(SettingsStore, DatesAreTextInTheFixedPattern) {
   {
     CBriskRegistry registry(CBriskRegistry::Write);
     registry.SetSection("Settings");
-    OleDateTime date = OleDateTime::FromParts(2012, 7, 4, 9, 5, 0);
+    base::OleDateTime date = base::OleDateTime::FromParts(2012, 7, 4, 9, 5, 0);
     EXPECT_EQ(registry.DateValue("When", date), CBriskRegistry::kOk);
     std::string garbage = "not a date";
     registry.StringValue("Garbage", garbage);
@@ -180,10 +180,10 @@ TEST(SettingsStore, DatesAreTextInTheFixedPattern) {
   std::string text;
   EXPECT_EQ(registry.StringValue("When", text), CBriskRegistry::kOk);
   EXPECT_EQ(text, "07/04/2012 09:05:00");
-  OleDateTime date;
+  base::OleDateTime date;
   EXPECT_EQ(registry.DateValue("When", date), CBriskRegistry::kOk);
   EXPECT_EQ(date.Format(), "07/04/2012 09:05:00");
-  OleDateTime untouched{12.5, true};
+  base::OleDateTime untouched{12.5, true};
   EXPECT_NE(registry.DateValue("Garbage", untouched), CBriskRegistry::kOk);
   EXPECT_NE(registry.DateValue("Missing", untouched), CBriskRegistry::kOk);
   EXPECT_EQ(untouched.days, 12.5);

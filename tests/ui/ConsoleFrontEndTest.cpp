@@ -350,7 +350,7 @@ TEST_F(ConsoleFrontEndTest, CtrlCDuringAJobCancelsItLikeEscape) {
   EXPECT_EQ(run.Output(), "");
   CBriskRegistry registry(CBriskRegistry::Read);
   registry.SetSection("Settings");
-  OleDateTime date;
+  base::OleDateTime date;
   EXPECT_NE(registry.DateValue("LastUpdateCheck", date), CBriskRegistry::kOk);
 }
 

@@ -22,7 +22,7 @@ namespace {
 bool SettingStored(const std::string& name) {
   CBriskRegistry registry(CBriskRegistry::Read);
   registry.SetSection("Settings");
-  OleDateTime date;
+  base::OleDateTime date;
   std::int32_t number = 0;
   return registry.DateValue(name, date) == CBriskRegistry::kOk ||
          registry.NumberValue(name, number) == CBriskRegistry::kOk;

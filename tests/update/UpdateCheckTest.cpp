@@ -22,7 +22,7 @@ constexpr double kHour = 1.0 / 24.0;
 
 bool Connected() { return true; }
 
-OleDateTime DaysAgo(double days) { return {OleDateTime::Now().days - days, true}; }
+base::OleDateTime DaysAgo(double days) { return {base::OleDateTime::Now().days - days, true}; }
 
 int QuestionCount(const ScriptedFrontEnd& ui) {
   int count = 0;
@@ -169,7 +169,7 @@ TEST_F(UpdateCheckTest, NoConnectionMakesNoRequestButCountsAsACheck) {
   LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}});
   EXPECT_FALSE(Check(server.host(), 8.0, [] { return false; }));
   EXPECT_EQ(server.connections(), 0);
-  EXPECT_LT(std::abs(dialog->m_lastUpdateCheck.days - OleDateTime::Now().days), 1.0 / 1440);
+  EXPECT_LT(std::abs(dialog->m_lastUpdateCheck.days - base::OleDateTime::Now().days), 1.0 / 1440);
 }
 
 struct DayCase {
@@ -188,7 +188,7 @@ TEST_F(UpdateCheckTest, AsksTheServerOnlyAfterSevenWholeDays) {
   for (const auto& c : cases) {
     SCOPED_TRACE("days ago: " + std::to_string(c.daysAgo));
     LoopbackHttpServer server(Resources{{kVersionPath, {"1.0"}}});
-    const OleDateTime before = DaysAgo(c.daysAgo);
+    const base::OleDateTime before = DaysAgo(c.daysAgo);
     Check(server.host(), c.daysAgo);
     EXPECT_EQ(server.connections(), c.requests ? 1 : 0);
     if (c.requests) {
@@ -210,7 +210,7 @@ TEST(ElapsedWholeDays, RoundsByHalfASecondThenTruncates) {
       {6.99, 6},         {0.0, 0},                 {-7.0 + 0.4 * second, -7},
       {-7.0 + 0.6 * second, -6},
   };
-  const OleDateTime earlier{45000.0, true};
+  const base::OleDateTime earlier{45000.0, true};
   for (const auto& c : cases) {
     EXPECT_EQ(ElapsedWholeDays(earlier, {earlier.days + c.difference, true}), c.days)
         << "difference " << c.difference;
@@ -220,7 +220,7 @@ TEST(ElapsedWholeDays, RoundsByHalfASecondThenTruncates) {
 TEST_F(UpdateCheckTest, EmptyBuildHostMakesNoCheckAtAll) {
   if (std::string(PELORIX_UPDATE_HOST) != "") GTEST_SKIP() << "built with an update host";
   dialog = std::make_unique<CPelorixDlg>(ui, JobServices{});
-  const OleDateTime old = DaysAgo(30.0);
+  const base::OleDateTime old = DaysAgo(30.0);
   dialog->m_lastUpdateCheck = old;
   EXPECT_FALSE(RunUpdateCheck(*dialog));
   EXPECT_EQ(dialog->m_lastUpdateCheck.days, old.days);
@@ -239,14 +239,14 @@ class UpdateCheckRunTest : public UpdateCheckTest {
   void SeedLastCheck(double daysAgo) {
     CBriskRegistry registry(CBriskRegistry::Write);
     registry.SetSection("Settings");
-    OleDateTime last = DaysAgo(daysAgo);
+    base::OleDateTime last = DaysAgo(daysAgo);
     registry.DateValue("LastUpdateCheck", last);
   }
 
-  static std::optional<OleDateTime> StoredLastCheck() {
+  static std::optional<base::OleDateTime> StoredLastCheck() {
     CBriskRegistry registry(CBriskRegistry::Read);
     registry.SetSection("Settings");
-    OleDateTime stored;
+    base::OleDateTime stored;
     if (registry.DateValue("LastUpdateCheck", stored) != CBriskRegistry::kOk) return std::nullopt;
     return stored;
   }
@@ -279,7 +279,7 @@ TEST_F(UpdateCheckRunTest, YesWithAnEmptyPageEndsTheRunWithoutTheJob) {
   EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
   const auto stored = StoredLastCheck();
   ASSERT_TRUE(stored);
-  EXPECT_NEAR(stored->days, OleDateTime::Now().days, 1.0 / 1440);
+  EXPECT_NEAR(stored->days, base::OleDateTime::Now().days, 1.0 / 1440);
 }
 
 // Only a run that goes on to a job asks the server; the others end as they
@@ -327,7 +327,7 @@ TEST_F(UpdateCheckRunTest, FirstRunAsksNothingAndTheReportEndStoresTheTime) {
   EXPECT_TRUE(ui.boxes.empty());
   const auto stored = StoredLastCheck();
   ASSERT_TRUE(stored);
-  EXPECT_NEAR(stored->days, OleDateTime::Now().days, 1.0 / 1440);
+  EXPECT_NEAR(stored->days, base::OleDateTime::Now().days, 1.0 / 1440);
 }
 
 }  // namespace

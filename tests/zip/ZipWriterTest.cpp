@@ -204,7 +204,7 @@ void WriteWithLibzip(const std::string& path, const std::vector<EntrySpec>& entr
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(archive, nullptr) << error;
   for (const EntrySpec& spec : entries) {
-    const zip_flags_t encoding = IsValidUtf8(spec.name) ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_GUESS;
+    const zip_flags_t encoding = base::IsValidUtf8(spec.name) ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_GUESS;
     zip_int64_t index = -1;
     if (spec.IsFolder()) {
       index = zip_dir_add(archive, spec.name.c_str(), encoding);

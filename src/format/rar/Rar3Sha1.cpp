@@ -11,8 +11,8 @@ namespace rar {
 Rar3Sha1::Rar3Sha1() { Reset(); }
 
 Rar3Sha1::~Rar3Sha1() {
-  SecureWipe(m_buffer.data(), m_buffer.size());
-  SecureWipe(m_state.data(), sizeof(m_state));
+  base::SecureWipe(m_buffer.data(), m_buffer.size());
+  base::SecureWipe(m_state.data(), sizeof(m_state));
 }
 
 void Rar3Sha1::Reset() {
@@ -32,7 +32,7 @@ template <int I>
   if constexpr (I < 16) {
     word = w[I];
   } else {
-    word = Rotl(w[(I + 13) & 15] ^ w[(I + 8) & 15] ^ w[(I + 2) & 15] ^ w[I & 15], 1);
+    word = base::Rotl(w[(I + 13) & 15] ^ w[(I + 8) & 15] ^ w[(I + 2) & 15] ^ w[I & 15], 1);
     w[I & 15] = word;
   }
   std::uint32_t f;
@@ -50,10 +50,10 @@ template <int I>
     f = b ^ c ^ d;
     k = 0xCA62C1D6u;
   }
-  const std::uint32_t t = Rotl(a, 5) + f + e + k + word;
+  const std::uint32_t t = base::Rotl(a, 5) + f + e + k + word;
   e = d;
   d = c;
-  c = Rotl(b, 30);
+  c = base::Rotl(b, 30);
   b = a;
   a = t;
 }
@@ -72,7 +72,7 @@ template <int... I>
 // with `writeBack` those are stored over the block.
 void Rar3Sha1::Transform(std::uint8_t block[64], bool writeBack) {
   std::uint32_t w[16];
-  for (int i = 0; i < 16; ++i) w[i] = LoadBigEndian(block + 4 * i);
+  for (int i = 0; i < 16; ++i) w[i] = base::LoadBigEndian(block + 4 * i);
 
   std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
   AllSteps(a, b, c, d, e, w, std::make_integer_sequence<int, 80>{});
@@ -83,9 +83,9 @@ void Rar3Sha1::Transform(std::uint8_t block[64], bool writeBack) {
   m_state[4] += e;
 
   if (writeBack) {
-    for (int i = 0; i < 16; ++i) StoreLittleEndian(block + 4 * i, w[i]);
+    for (int i = 0; i < 16; ++i) base::StoreLittleEndian(block + 4 * i, w[i]);
   }
-  SecureWipe(w, sizeof(w));
+  base::SecureWipe(w, sizeof(w));
 }
 
 void Rar3Sha1::Update(std::uint8_t* data, std::size_t size) {

@@ -74,10 +74,10 @@ Rar5Keys DeriveRar5Keys(const std::string& passwordUtf8, const Rar5Salt& salt,
   for (std::size_t i = 0; i < sizeof checkSum; ++i) {
     keys.passwordCheck[i % keys.passwordCheck.size()] ^= checkSum[i];
   }
-  SecureWipe(&hmac, sizeof hmac);
-  SecureWipe(u, sizeof u);
-  SecureWipe(sum, sizeof sum);
-  SecureWipe(checkSum, sizeof checkSum);
+  base::SecureWipe(&hmac, sizeof hmac);
+  base::SecureWipe(u, sizeof u);
+  base::SecureWipe(sum, sizeof sum);
+  base::SecureWipe(checkSum, sizeof checkSum);
   return keys;
 }
 
@@ -98,8 +98,8 @@ PasswordVerdict CheckRar5Password(const Rar5Keys& keys, const Rar5CheckValue& st
 Rar5KeyCache::Rar5KeyCache(std::string passwordUtf8) : m_password(std::move(passwordUtf8)) {}
 
 Rar5KeyCache::~Rar5KeyCache() {
-  for (auto& [id, keys] : m_keys) SecureWipe(&keys, sizeof keys);
-  SecureWipe(m_password.data(), m_password.size());
+  for (auto& [id, keys] : m_keys) base::SecureWipe(&keys, sizeof keys);
+  base::SecureWipe(m_password.data(), m_password.size());
 }
 
 const Rar5Keys& Rar5KeyCache::Get(const Rar5Salt& salt, std::uint8_t kdfCount) {
@@ -122,7 +122,7 @@ Rar5Decryptor::Rar5Decryptor(const Rar5Keys& keys, const Rar5Iv& iv)
   std::memcpy(m_state->iv, iv.data(), AES_BLOCK_SIZE);
 }
 
-Rar5Decryptor::~Rar5Decryptor() { SecureWipe(m_state.get(), sizeof(State)); }
+Rar5Decryptor::~Rar5Decryptor() { base::SecureWipe(m_state.get(), sizeof(State)); }
 
 void Rar5Decryptor::Decrypt(std::uint8_t* data, std::size_t size) {
   cbc_decrypt(&m_state->aes, reinterpret_cast<nettle_cipher_func*>(aes256_decrypt), AES_BLOCK_SIZE,
@@ -131,13 +131,13 @@ void Rar5Decryptor::Decrypt(std::uint8_t* data, std::size_t size) {
 
 std::uint32_t TweakedCrc32(std::uint32_t crc, const Rar5Keys& keys) {
   std::uint8_t value[4];
-  StoreLittleEndian(value, crc);
+  base::StoreLittleEndian(value, crc);
   std::uint8_t digest[SHA256_DIGEST_SIZE];
   hmac_sha256_ctx hmac;
   hmac_sha256_set_key(&hmac, keys.hashKey.size(), keys.hashKey.data());
   hmac_sha256_update(&hmac, sizeof value, value);
   hmac_sha256_digest(&hmac, sizeof digest, digest);
-  SecureWipe(&hmac, sizeof hmac);
+  base::SecureWipe(&hmac, sizeof hmac);
   // The digest folded into one word, byte by byte.
   std::uint32_t tweaked = 0;
   for (std::size_t i = 0; i < sizeof digest; ++i) {
@@ -152,7 +152,7 @@ Blake2Digest TweakedBlake2(const Blake2Digest& digest, const Rar5Keys& keys) {
   hmac_sha256_set_key(&hmac, keys.hashKey.size(), keys.hashKey.data());
   hmac_sha256_update(&hmac, digest.size(), digest.data());
   hmac_sha256_digest(&hmac, tweaked.size(), tweaked.data());
-  SecureWipe(&hmac, sizeof hmac);
+  base::SecureWipe(&hmac, sizeof hmac);
   return tweaked;
 }
 

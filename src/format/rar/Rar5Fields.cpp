@@ -30,14 +30,14 @@ bool Rar5Fields::Byte(std::uint8_t* value) {
 
 bool Rar5Fields::Word32(std::uint32_t* value) {
   if (m_failed || Left() < 4) return Fail();
-  *value = LoadLittleEndian(m_data + m_pos);
+  *value = base::LoadLittleEndian(m_data + m_pos);
   m_pos += 4;
   return true;
 }
 
 bool Rar5Fields::Word64(std::uint64_t* value) {
   if (m_failed || Left() < 8) return Fail();
-  *value = LoadLittleEndian64(m_data + m_pos, 8);
+  *value = base::LoadLittleEndian64(m_data + m_pos, 8);
   m_pos += 8;
   return true;
 }

@@ -101,7 +101,7 @@ Rar5Volume::Header Rar5Volume::ReadPlainHeader(std::uint64_t at) const {
     return header;
   }
   const uLong crc = ::crc32(0L, bytes.data() + 4, static_cast<uInt>(bytes.size() - 4));
-  header.status = crc == LoadLittleEndian(bytes.data()) ? Header::kOk : Header::kCrcFailed;
+  header.status = crc == base::LoadLittleEndian(bytes.data()) ? Header::kOk : Header::kCrcFailed;
   header.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(fieldsStart), bytes.end());
   header.end = at + total;
   return header;
@@ -140,7 +140,7 @@ Rar5Volume::Header Rar5Volume::ReadEncryptedHeader(std::uint64_t at) const {
   }
   Rar5Decryptor(*m_keys, iv).Decrypt(bytes.data(), bytes.size());
   const uLong crc = ::crc32(0L, bytes.data() + 4, static_cast<uInt>(total - 4));
-  header.status = crc == LoadLittleEndian(bytes.data()) ? Header::kOk : Header::kCrcFailed;
+  header.status = crc == base::LoadLittleEndian(bytes.data()) ? Header::kOk : Header::kCrcFailed;
   header.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(fieldsStart),
                       bytes.begin() + static_cast<std::ptrdiff_t>(total));
   header.end = at + iv.size() + padded;

@@ -64,7 +64,7 @@ constexpr std::size_t kMaxMessageBytes = 3071;
 
 void ReportRarMessage(CRarContext& context, const RarMessage& message) {
   if (context.m_messagesOff) return;
-  const std::string text = LimitUtf8(message.text, kMaxMessageBytes);
+  const std::string text = base::LimitUtf8(message.text, kMaxMessageBytes);
   switch (RuleFor(message.id)) {
     case Rule::Collect:
       context.m_sink.AddError(text);

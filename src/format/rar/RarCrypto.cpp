@@ -145,9 +145,9 @@ Rar3Key DeriveRar3Key(const std::string& passwordUtf8, const Salt& salt) {
   }
   sha.Final();
   for (int word = 0; word < 4; ++word) {
-    StoreLittleEndian(result.key.data() + 4 * word, sha.State()[word]);
+    base::StoreLittleEndian(result.key.data() + 4 * word, sha.State()[word]);
   }
-  SecureWipe(raw.data(), raw.size());
+  base::SecureWipe(raw.data(), raw.size());
   return result;
 }
 
@@ -163,11 +163,11 @@ const Rar3Key& Rar3KeyCache::Get(const Salt& salt) {
 
 Rar3KeyCache::~Rar3KeyCache() {
   Clear();
-  SecureWipe(m_password.data(), m_password.size());
+  base::SecureWipe(m_password.data(), m_password.size());
 }
 
 void Rar3KeyCache::Clear() {
-  for (auto& [salt, key] : m_keys) SecureWipe(&key, sizeof(key));
+  for (auto& [salt, key] : m_keys) base::SecureWipe(&key, sizeof(key));
   m_keys.clear();
 }
 
@@ -187,7 +187,7 @@ Rar3Decryptor::Rar3Decryptor(const Rar3Key& key) : m_state(new State) {
 }
 
 Rar3Decryptor::~Rar3Decryptor() {
-  SecureWipe(m_state, sizeof(State));
+  base::SecureWipe(m_state, sizeof(State));
   delete m_state;
 }
 
@@ -219,12 +219,12 @@ Rar20Cipher::Rar20Cipher(const std::string& passwordBytes)
     }
   }
   Encrypt(password.data(), (length + 15) / 16 * 16);
-  SecureWipe(password.data(), password.size());
+  base::SecureWipe(password.data(), password.size());
 }
 
 Rar20Cipher::~Rar20Cipher() {
-  SecureWipe(m_key.data(), sizeof(m_key));
-  SecureWipe(m_table.data(), m_table.size());
+  base::SecureWipe(m_key.data(), sizeof(m_key));
+  base::SecureWipe(m_table.data(), m_table.size());
 }
 
 void Rar20Cipher::Encrypt(std::uint8_t* data, std::size_t size) {
@@ -250,23 +250,23 @@ struct Rar20Rounds {
   }
 
   void Run(std::uint8_t block[16], bool forward) const {
-    std::uint32_t a = LoadLittleEndian(block) ^ key[0];
-    std::uint32_t b = LoadLittleEndian(block + 4) ^ key[1];
-    std::uint32_t c = LoadLittleEndian(block + 8) ^ key[2];
-    std::uint32_t d = LoadLittleEndian(block + 12) ^ key[3];
+    std::uint32_t a = base::LoadLittleEndian(block) ^ key[0];
+    std::uint32_t b = base::LoadLittleEndian(block + 4) ^ key[1];
+    std::uint32_t c = base::LoadLittleEndian(block + 8) ^ key[2];
+    std::uint32_t d = base::LoadLittleEndian(block + 12) ^ key[3];
     for (int step = 0; step < 32; ++step) {
       const std::uint32_t k = key[(forward ? step : 31 - step) & 3];
-      const std::uint32_t ta = a ^ Substitute((c + Rotl(d, 11)) ^ k);
-      const std::uint32_t tb = b ^ Substitute((d ^ Rotl(c, 17)) + k);
+      const std::uint32_t ta = a ^ Substitute((c + base::Rotl(d, 11)) ^ k);
+      const std::uint32_t tb = b ^ Substitute((d ^ base::Rotl(c, 17)) + k);
       a = c;
       b = d;
       c = ta;
       d = tb;
     }
-    StoreLittleEndian(block, c ^ key[0]);
-    StoreLittleEndian(block + 4, d ^ key[1]);
-    StoreLittleEndian(block + 8, a ^ key[2]);
-    StoreLittleEndian(block + 12, b ^ key[3]);
+    base::StoreLittleEndian(block, c ^ key[0]);
+    base::StoreLittleEndian(block + 4, d ^ key[1]);
+    base::StoreLittleEndian(block + 8, a ^ key[2]);
+    base::StoreLittleEndian(block + 12, b ^ key[3]);
   }
 };
 
@@ -282,7 +282,7 @@ void Rar20Cipher::DecryptBlock(std::uint8_t block[16]) {
   std::memcpy(cipherText, block, sizeof(cipherText));
   Rar20Rounds{m_key, m_table}.Run(block, false);
   UpdateKeys(cipherText);
-  SecureWipe(cipherText, sizeof(cipherText));
+  base::SecureWipe(cipherText, sizeof(cipherText));
 }
 
 void Rar20Cipher::UpdateKeys(const std::uint8_t block[16]) {

@@ -53,7 +53,7 @@ void RarDecoder::Release() {
 }
 
 bool RarDecoder::Append(const void* data, std::size_t size) {
-  return WriteAll(m_plainFd, data, size);
+  return base::WriteAll(m_plainFd, data, size);
 }
 
 bool RarDecoder::Prepare(const ScannedSet& set, const std::vector<std::size_t>& indices,
@@ -112,7 +112,7 @@ bool RarDecoder::Prepare(const ScannedSet& set, const std::vector<std::size_t>& 
       }
       if (!reader.DamagedParts().empty()) m_damagedParts[index] = reader.DamagedParts();
     }
-    if (encrypted) SecureWipe(block.data(), block.size());
+    if (encrypted) base::SecureWipe(block.data(), block.size());
     const std::vector<std::uint8_t> end = PlainArchiveEnd(set.signature);
     if (!Append(end.data(), end.size())) return false;
   }

@@ -175,7 +175,7 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   if (::stat(archive.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     context.m_sink.AddError(base::FileErrorText(archive, EISDIR));
     context.SetExitCode(RAR_OPEN);
-    SecureWipe(password.data(), password.size());
+    base::SecureWipe(password.data(), password.size());
     return context.m_exitCode;
   }
   // Bare drives and network shares have no counterpart here: the
@@ -192,7 +192,7 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   context.m_sink.SetTotalBytes(total);
   context.m_messagesOff = false;
   if (!RoomForTheFiles(context, destination, total)) {
-    SecureWipe(password.data(), password.size());
+    base::SecureWipe(password.data(), password.size());
     return context.m_exitCode;
   }
   const std::size_t errorsBefore = context.m_sink.ErrorCount();
@@ -222,6 +222,6 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
   if (context.m_exitCode == RAR_NEED_PASSWORD || context.m_exitCode == RAR_BAD_PASSWORD) {
     context.m_sink.DropErrorsAfter(errorsAtStart);
   }
-  SecureWipe(password.data(), password.size());
+  base::SecureWipe(password.data(), password.size());
   return context.m_exitCode;
 }

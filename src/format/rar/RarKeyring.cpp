@@ -4,6 +4,6 @@
 
 namespace rar {
 
-RarKeyring::~RarKeyring() { SecureWipe(m_password.data(), m_password.size()); }
+RarKeyring::~RarKeyring() { base::SecureWipe(m_password.data(), m_password.size()); }
 
 }  // namespace rar

@@ -148,7 +148,7 @@ class ExtractionRun {
         m_splitCipher(splitCipher),
         m_findings(findings) {}
 
-  ~ExtractionRun() { SecureWipe(m_block.data(), m_block.size()); }
+  ~ExtractionRun() { base::SecureWipe(m_block.data(), m_block.size()); }
 
   void Run() {
     const std::function<void()> cancelCheck = [this] { CheckCancel(); };

@@ -24,7 +24,7 @@ const std::uint8_t kRar14Marker[4] = {0x52, 0x45, 0x7E, 0x5E};
 
 bool HeaderCrcMatches(const std::uint8_t* header, std::size_t end) {
   const uLong crc = ::crc32(0L, header + 2, static_cast<uInt>(end - 2));
-  return (crc & 0xFFFF) == LoadLittleEndian16(header);
+  return (crc & 0xFFFF) == base::LoadLittleEndian16(header);
 }
 
 // Extended times: a flag word, then for each of the four times that is
@@ -32,7 +32,7 @@ bool HeaderCrcMatches(const std::uint8_t* header, std::size_t end) {
 bool ParseExtTime(const std::uint8_t* header, std::size_t size, std::size_t* pos,
                   FileHeader& file) {
   if (*pos + 2 > size) return false;
-  const unsigned flags = LoadLittleEndian16(header + *pos);
+  const unsigned flags = base::LoadLittleEndian16(header + *pos);
   *pos += 2;
   for (int i = 0; i < 4; ++i) {
     const unsigned mode = flags >> ((3 - i) * 4);
@@ -99,11 +99,11 @@ bool RarVolume::ReadMainHeader(std::uint64_t markerOffset, bool strict) {
   const std::uint64_t at = markerOffset + sizeof kRar4Marker;
   std::uint8_t base[7];
   if (!ReadAt(at, base, sizeof base)) return false;
-  const std::size_t headSize = LoadLittleEndian16(base + 5);
+  const std::size_t headSize = base::LoadLittleEndian16(base + 5);
   if (base[2] != 0x73 || headSize < 13) return false;
   std::vector<std::uint8_t> header(headSize);
   if (!ReadAt(at, header.data(), headSize)) return false;
-  const std::uint16_t flags = LoadLittleEndian16(header.data() + 3);
+  const std::uint16_t flags = base::LoadLittleEndian16(header.data() + 3);
   // An old-style comment inside the main header is not covered by its CRC.
   const bool crcOk = HeaderCrcMatches(header.data(), (flags & kMainComment) ? 13 : headSize);
   if (strict && !crcOk) return false;
@@ -199,7 +199,7 @@ Block RarVolume::Next(RarKeyring* keyring) {
     }
     Rar3Decryptor decryptor(keys->Get(salt));
     decryptor.Decrypt(first, sizeof first);
-    headSize = LoadLittleEndian16(first + 5);
+    headSize = base::LoadLittleEndian16(first + 5);
     const std::size_t padded = (headSize + 15) & ~std::size_t{15};
     if (headSize < 7 || padded > m_size - (m_pos + 8)) {
       block.kind = Block::kBadPassword;
@@ -219,7 +219,7 @@ Block RarVolume::Next(RarKeyring* keyring) {
       block.kind = Block::kTruncated;
       return block;
     }
-    headSize = LoadLittleEndian16(base + 5);
+    headSize = base::LoadLittleEndian16(base + 5);
     if (headSize < 7) {
       block.kind = Block::kCorrupt;
       return block;
@@ -243,7 +243,7 @@ Block RarVolume::ParseHeader(const std::uint8_t* h, std::size_t size, std::uint6
                              std::uint64_t afterHeader) {
   Block block;
   const std::uint8_t type = h[2];
-  const std::uint16_t flags = LoadLittleEndian16(h + 3);
+  const std::uint16_t flags = base::LoadLittleEndian16(h + 3);
   const std::uint64_t room = m_size - afterHeader;
   auto moveTo = [&](std::uint64_t dataSize) {
     if (dataSize > room) return false;
@@ -259,23 +259,23 @@ Block RarVolume::ParseHeader(const std::uint8_t* h, std::size_t size, std::uint6
       return block;
     }
     file.flags = flags;
-    file.packSize = LoadLittleEndian(h + 7);
-    file.unpSize = LoadLittleEndian(h + 11);
+    file.packSize = base::LoadLittleEndian(h + 7);
+    file.unpSize = base::LoadLittleEndian(h + 11);
     file.hostOs = h[15];
-    file.fileCrc = LoadLittleEndian(h + 16);
-    file.dosTime = LoadLittleEndian(h + 20);
+    file.fileCrc = base::LoadLittleEndian(h + 16);
+    file.dosTime = base::LoadLittleEndian(h + 20);
     file.unpVer = h[24];
     file.method = h[25];
-    const std::size_t nameSize = LoadLittleEndian16(h + 26);
-    file.attr = LoadLittleEndian(h + 28);
+    const std::size_t nameSize = base::LoadLittleEndian16(h + 26);
+    file.attr = base::LoadLittleEndian(h + 28);
     std::size_t pos = 32;
     if (flags & kFileLarge) {
       if (pos + 8 > size) {
         block.kind = Block::kCorrupt;
         return block;
       }
-      file.packSize |= static_cast<std::uint64_t>(LoadLittleEndian(h + 32)) << 32;
-      file.unpSize |= static_cast<std::uint64_t>(LoadLittleEndian(h + 36)) << 32;
+      file.packSize |= static_cast<std::uint64_t>(base::LoadLittleEndian(h + 32)) << 32;
+      file.unpSize |= static_cast<std::uint64_t>(base::LoadLittleEndian(h + 36)) << 32;
       pos += 8;
     }
     if (pos + nameSize > size) {
@@ -340,7 +340,7 @@ Block RarVolume::ParseHeader(const std::uint8_t* h, std::size_t size, std::uint6
       block.kind = Block::kCorrupt;
       return block;
     }
-    dataSize = LoadLittleEndian(h + 7);
+    dataSize = base::LoadLittleEndian(h + 7);
   }
   if (!HeaderCrcMatches(h, size)) {
     // Old comment, authenticity, sub-block and recovery blocks carry nothing

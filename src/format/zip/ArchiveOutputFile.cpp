@@ -94,7 +94,7 @@ void CArchiveOutputFile::ThrowCreateError(int error) const {
 }
 
 int CArchiveOutputFile::WriteAll(const void* data, std::size_t size) {
-  if (!::WriteAll(m_fd, data, size)) return errno;
+  if (!base::WriteAll(m_fd, data, size)) return errno;
   m_written += static_cast<off_t>(size);
   if (m_written - m_writtenBack >= kWriteBackStep) {
     // Starts the write-back and returns at once; the flush in Commit() waits for it.

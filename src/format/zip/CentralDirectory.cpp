@@ -24,35 +24,36 @@ std::optional<DirectoryEnd> FindDirectoryEnd(std::uint64_t archiveSize, const Re
   std::size_t at = tailSize - kEndRecordSize + 1;
   do {
     if (at-- == 0) return std::nullopt;
-  } while (LoadLittleEndian64(&tail[at], 4) != kEndOfCentralDirectory);
+  } while (base::LoadLittleEndian64(&tail[at], 4) != kEndOfCentralDirectory);
 
   DirectoryEnd end;
-  end.thisDisk = LoadLittleEndian64(&tail[at + 4], 2);
-  end.directoryDisk = LoadLittleEndian64(&tail[at + 6], 2);
-  end.entryCount = LoadLittleEndian64(&tail[at + 10], 2);
-  end.size = LoadLittleEndian64(&tail[at + 12], 4);
-  end.start = LoadLittleEndian64(&tail[at + 16], 4);
+  end.thisDisk = base::LoadLittleEndian64(&tail[at + 4], 2);
+  end.directoryDisk = base::LoadLittleEndian64(&tail[at + 6], 2);
+  end.entryCount = base::LoadLittleEndian64(&tail[at + 10], 2);
+  end.size = base::LoadLittleEndian64(&tail[at + 12], 4);
+  end.start = base::LoadLittleEndian64(&tail[at + 16], 4);
   end.recordOffset = archiveSize - tailSize + at;
   std::vector<std::uint8_t> locator;
   if (end.recordOffset < kLocatorSize || !read(end.recordOffset - kLocatorSize, kLocatorSize, locator) ||
-      LoadLittleEndian64(locator.data(), 4) != kZip64Locator) {
+      base::LoadLittleEndian64(locator.data(), 4) != kZip64Locator) {
     return end;
   }
   std::vector<std::uint8_t> bytes;
   const auto isZip64End = [&](std::uint64_t offset) {
-    return read(offset, kZip64EndRecordSize, bytes) && LoadLittleEndian64(bytes.data(), 4) == kZip64EndOfCentralDirectory;
+    return read(offset, kZip64EndRecordSize, bytes) &&
+           base::LoadLittleEndian64(bytes.data(), 4) == kZip64EndOfCentralDirectory;
   };
-  std::uint64_t zip64Offset = LoadLittleEndian64(&locator[8], 8);
+  std::uint64_t zip64Offset = base::LoadLittleEndian64(&locator[8], 8);
   const std::uint64_t justBefore = end.recordOffset - kLocatorSize - kZip64EndRecordSize;
   if (!isZip64End(zip64Offset)) {
     if (end.recordOffset < kLocatorSize + kZip64EndRecordSize || !isZip64End(justBefore)) return end;
     zip64Offset = justBefore;
   }
-  end.thisDisk = static_cast<std::uint32_t>(LoadLittleEndian64(&bytes[16], 4));
-  end.directoryDisk = static_cast<std::uint32_t>(LoadLittleEndian64(&bytes[20], 4));
-  end.entryCount = LoadLittleEndian64(&bytes[32], 8);
-  end.size = LoadLittleEndian64(&bytes[40], 8);
-  end.start = LoadLittleEndian64(&bytes[48], 8);
+  end.thisDisk = static_cast<std::uint32_t>(base::LoadLittleEndian64(&bytes[16], 4));
+  end.directoryDisk = static_cast<std::uint32_t>(base::LoadLittleEndian64(&bytes[20], 4));
+  end.entryCount = base::LoadLittleEndian64(&bytes[32], 8);
+  end.size = base::LoadLittleEndian64(&bytes[40], 8);
+  end.start = base::LoadLittleEndian64(&bytes[48], 8);
   end.recordOffset = zip64Offset;
   end.zip64 = true;
   return end;
@@ -62,30 +63,30 @@ std::size_t PutDirectoryEnd(std::uint8_t* start, const DirectoryEnd& end, bool z
   zip64 = zip64 || end.entryCount > 0xFFFF || end.start >= kOverflow || end.size >= kOverflow;
   std::uint8_t* p = start;
   if (zip64) {
-    p = Put32(p, kZip64EndOfCentralDirectory);
-    p = Put64(p, kZip64EndRecordSize - 12);
-    p = Put16(p, 45);  // made by
-    p = Put16(p, 45);  // needed
-    p = Put32(p, 0);   // this disk
-    p = Put32(p, 0);   // the directory's disk
-    p = Put64(p, end.entryCount);
-    p = Put64(p, end.entryCount);
-    p = Put64(p, end.size);
-    p = Put64(p, end.start);
-    p = Put32(p, kZip64Locator);
-    p = Put32(p, 0);
-    p = Put64(p, end.start + end.size);
-    p = Put32(p, 1);  // disks in all
+    p = base::Put32(p, kZip64EndOfCentralDirectory);
+    p = base::Put64(p, kZip64EndRecordSize - 12);
+    p = base::Put16(p, 45);  // made by
+    p = base::Put16(p, 45);  // needed
+    p = base::Put32(p, 0);   // this disk
+    p = base::Put32(p, 0);   // the directory's disk
+    p = base::Put64(p, end.entryCount);
+    p = base::Put64(p, end.entryCount);
+    p = base::Put64(p, end.size);
+    p = base::Put64(p, end.start);
+    p = base::Put32(p, kZip64Locator);
+    p = base::Put32(p, 0);
+    p = base::Put64(p, end.start + end.size);
+    p = base::Put32(p, 1);  // disks in all
   }
   const auto count16 = static_cast<std::uint16_t>(std::min<std::uint64_t>(end.entryCount, 0xFFFF));
-  p = Put32(p, kEndOfCentralDirectory);
-  p = Put16(p, 0);
-  p = Put16(p, 0);
-  p = Put16(p, count16);
-  p = Put16(p, count16);
-  p = Put32(p, static_cast<std::uint32_t>(std::min(end.size, kOverflow)));
-  p = Put32(p, static_cast<std::uint32_t>(std::min(end.start, kOverflow)));
-  p = Put16(p, 0);  // comment length
+  p = base::Put32(p, kEndOfCentralDirectory);
+  p = base::Put16(p, 0);
+  p = base::Put16(p, 0);
+  p = base::Put16(p, count16);
+  p = base::Put16(p, count16);
+  p = base::Put32(p, static_cast<std::uint32_t>(std::min(end.size, kOverflow)));
+  p = base::Put32(p, static_cast<std::uint32_t>(std::min(end.start, kOverflow)));
+  p = base::Put16(p, 0);  // comment length
   return static_cast<std::size_t>(p - start);
 }
 
@@ -103,9 +104,10 @@ bool CentralRecordWalker::Hold(std::uint64_t length) {
 const std::uint8_t* CentralRecordWalker::Next() {
   if (m_at >= m_end || !Hold(kCentralHeaderSize)) return nullptr;
   const std::uint8_t* record = &m_window[m_at - m_windowStart];
-  if (LoadLittleEndian64(record, 4) != kCentralHeader) return nullptr;
-  const std::uint64_t length = kCentralHeaderSize + LoadLittleEndian64(record + 28, 2) +
-                               LoadLittleEndian64(record + 30, 2) + LoadLittleEndian64(record + 32, 2);
+  if (base::LoadLittleEndian64(record, 4) != kCentralHeader) return nullptr;
+  const std::uint64_t length = kCentralHeaderSize + base::LoadLittleEndian64(record + 28, 2) +
+                               base::LoadLittleEndian64(record + 30, 2) +
+                               base::LoadLittleEndian64(record + 32, 2);
   if (!Hold(length)) return nullptr;
   m_recordOffset = m_at;
   m_recordLength = static_cast<std::size_t>(length);

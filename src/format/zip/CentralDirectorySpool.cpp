@@ -42,7 +42,7 @@ int CentralDirectorySpool::OpenScratchFile() const {
 void CentralDirectorySpool::Spill() {
   if (m_held == 0) return;
   if (m_scratchFd < 0) m_scratchFd = OpenScratchFile();
-  if (!WriteAll(m_scratchFd, m_memory.get(), m_held)) m_output.ThrowWriteError(errno);
+  if (!base::WriteAll(m_scratchFd, m_memory.get(), m_held)) m_output.ThrowWriteError(errno);
   m_spilled += m_held;
   m_held = 0;
 }

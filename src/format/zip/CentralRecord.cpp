@@ -59,20 +59,20 @@ void ReadZip64(const std::uint8_t* field, std::size_t size, ZipEntry& entry) {
   std::size_t at = 0;
   for (std::uint64_t* value : {&entry.size, &entry.packedSize, &entry.localOffset}) {
     if (*value == kOverflow && at + 8 <= size) {
-      *value = LoadLittleEndian64(field + at, 8);
+      *value = base::LoadLittleEndian64(field + at, 8);
       at += 8;
     }
   }
-  if (entry.disk == 0xFFFF && at + 4 <= size) entry.disk = LoadLittleEndian(field + at);
+  if (entry.disk == 0xFFFF && at + 4 <= size) entry.disk = base::LoadLittleEndian(field + at);
 }
 
 void ReadNtfsTime(const std::uint8_t* field, std::size_t size, ExtraFields& extra) {
   // Four reserved bytes, then tagged blocks; tag 1 holds three FILETIMEs.
   for (std::size_t at = 4; at + 4 <= size;) {
-    const std::uint16_t tag = LoadLittleEndian16(field + at);
-    const std::uint16_t length = LoadLittleEndian16(field + at + 2);
+    const std::uint16_t tag = base::LoadLittleEndian16(field + at);
+    const std::uint16_t length = base::LoadLittleEndian16(field + at + 2);
     if (tag == 1 && length >= 8 && at + 4 + 8 <= size) {
-      const std::uint64_t ticks = LoadLittleEndian64(field + at + 4, 8);
+      const std::uint64_t ticks = base::LoadLittleEndian64(field + at + 4, 8);
       constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
       extra.exactTime = static_cast<std::int64_t>(ticks / 10000000) - kSecondsFrom1601To1970;
       extra.hasExactTime = true;
@@ -85,8 +85,8 @@ void ReadNtfsTime(const std::uint8_t* field, std::size_t size, ExtraFields& extr
 ExtraFields ReadExtraFields(const std::uint8_t* extra, std::size_t length, ZipEntry& entry) {
   ExtraFields fields;
   for (std::size_t at = 0; at + 4 <= length;) {
-    const std::uint16_t id = LoadLittleEndian16(extra + at);
-    const std::size_t size = LoadLittleEndian16(extra + at + 2);
+    const std::uint16_t id = base::LoadLittleEndian16(extra + at);
+    const std::size_t size = base::LoadLittleEndian16(extra + at + 2);
     if (at + 4 + size > length) break;  // broken from here on
     const std::uint8_t* field = extra + at + 4;
     switch (id) {
@@ -96,7 +96,7 @@ ExtraFields ReadExtraFields(const std::uint8_t* extra, std::size_t length, ZipEn
       case kExtendedTimestampField:
         // The extended timestamp of Unix tools wins over the NTFS times.
         if (size >= 5 && (field[0] & 1)) {
-          fields.exactTime = static_cast<std::int32_t>(LoadLittleEndian(field + 1));
+          fields.exactTime = static_cast<std::int32_t>(base::LoadLittleEndian(field + 1));
           fields.hasExactTime = true;
         }
         break;
@@ -105,16 +105,16 @@ ExtraFields ReadExtraFields(const std::uint8_t* extra, std::size_t length, ZipEn
         break;
       case kUnicodePathField:
         if (size >= 5 && field[0] == 1) {
-          fields.unicodePathCrc = LoadLittleEndian(field + 1);
+          fields.unicodePathCrc = base::LoadLittleEndian(field + 1);
           fields.unicodePath = std::string_view(reinterpret_cast<const char*>(field + 5), size - 5);
           fields.hasUnicodePath = true;
         }
         break;
       case kAesField:
         if (size >= 7 && field[2] == 'A' && field[3] == 'E') {
-          fields.aesVersion = LoadLittleEndian16(field);
+          fields.aesVersion = base::LoadLittleEndian16(field);
           fields.aesStrength = field[4];
-          fields.aesMethod = LoadLittleEndian16(field + 5);
+          fields.aesMethod = base::LoadLittleEndian16(field + 5);
           fields.hasAes = true;
         }
         break;
@@ -127,9 +127,9 @@ ExtraFields ReadExtraFields(const std::uint8_t* extra, std::size_t length, ZipEn
 }
 
 std::string NameOf(const ZipEntry& entry, const ExtraFields& extra, int codePage) {
-  if ((entry.flags & kFlagUtf8) && IsValidUtf8(entry.storedName)) return entry.storedName;
+  if ((entry.flags & kFlagUtf8) && base::IsValidUtf8(entry.storedName)) return entry.storedName;
   // The Unicode path field counts only while it belongs to the stored name.
-  if (extra.hasUnicodePath && IsValidUtf8(extra.unicodePath) &&
+  if (extra.hasUnicodePath && base::IsValidUtf8(extra.unicodePath) &&
       extra.unicodePathCrc == static_cast<std::uint32_t>(
                                   ::crc32(0, reinterpret_cast<const Bytef*>(entry.storedName.data()),
                                           static_cast<uInt>(entry.storedName.size())))) {
@@ -137,7 +137,7 @@ std::string NameOf(const ZipEntry& entry, const ExtraFields& extra, int codePage
   }
   // A name flagged UTF-8 that is not (archivers that set the flag and wrote
   // the OEM code page anyway) is read as an unflagged one.
-  return EntryNameAsUtf8(entry.storedName, codePage);
+  return base::EntryNameAsUtf8(entry.storedName, codePage);
 }
 
 void SetEncryption(ZipEntry& entry, const ExtraFields& extra) {
@@ -208,19 +208,19 @@ std::int64_t DosTimeToEpoch(std::uint16_t dosDate, std::uint16_t dosTime) {
 ZipEntry ParseCentralRecord(const std::uint8_t* record, std::uint64_t index, int nameCodePage) {
   ZipEntry entry;
   entry.index = index;
-  entry.madeBy = LoadLittleEndian16(record + 4);
-  entry.flags = LoadLittleEndian16(record + 8);
-  entry.method = LoadLittleEndian16(record + 10);
-  entry.dosTime = LoadLittleEndian16(record + 12);
-  entry.dosDate = LoadLittleEndian16(record + 14);
-  entry.crc = LoadLittleEndian(record + 16);
-  entry.packedSize = LoadLittleEndian(record + 20);
-  entry.size = LoadLittleEndian(record + 24);
-  const std::size_t nameLength = LoadLittleEndian16(record + 28);
-  const std::size_t extraLength = LoadLittleEndian16(record + 30);
-  entry.disk = LoadLittleEndian16(record + 34);
-  entry.externalAttributes = LoadLittleEndian(record + 38);
-  entry.localOffset = LoadLittleEndian(record + 42);
+  entry.madeBy = base::LoadLittleEndian16(record + 4);
+  entry.flags = base::LoadLittleEndian16(record + 8);
+  entry.method = base::LoadLittleEndian16(record + 10);
+  entry.dosTime = base::LoadLittleEndian16(record + 12);
+  entry.dosDate = base::LoadLittleEndian16(record + 14);
+  entry.crc = base::LoadLittleEndian(record + 16);
+  entry.packedSize = base::LoadLittleEndian(record + 20);
+  entry.size = base::LoadLittleEndian(record + 24);
+  const std::size_t nameLength = base::LoadLittleEndian16(record + 28);
+  const std::size_t extraLength = base::LoadLittleEndian16(record + 30);
+  entry.disk = base::LoadLittleEndian16(record + 34);
+  entry.externalAttributes = base::LoadLittleEndian(record + 38);
+  entry.localOffset = base::LoadLittleEndian(record + 42);
   entry.storedName.assign(reinterpret_cast<const char*>(record + kCentralRecordSize), nameLength);
 
   const ExtraFields extra = ReadExtraFields(record + kCentralRecordSize + nameLength, extraLength, entry);

@@ -61,10 +61,10 @@ TraditionalDecryption::TraditionalDecryption(PackedSource& packed, const std::st
     Decrypt(header, kHeaderLength);
     m_checkByte = header[kHeaderLength - 1];
   }
-  SecureWipe(header, sizeof header);
+  base::SecureWipe(header, sizeof header);
 }
 
-TraditionalDecryption::~TraditionalDecryption() { SecureWipe(m_keys, sizeof m_keys); }
+TraditionalDecryption::~TraditionalDecryption() { base::SecureWipe(m_keys, sizeof m_keys); }
 
 void TraditionalDecryption::Update(std::uint8_t plain) {
   const z_crc_t* table = CrcTable();
@@ -110,11 +110,11 @@ WinZipAesDecryption::WinZipAesDecryption(PackedSource& packed, std::uint64_t pac
 }
 
 WinZipAesDecryption::~WinZipAesDecryption() {
-  SecureWipe(&m_cipher256, sizeof m_cipher256);
-  SecureWipe(&m_cipher192, sizeof m_cipher192);
-  SecureWipe(&m_cipher128, sizeof m_cipher128);
-  SecureWipe(&m_mac, sizeof m_mac);
-  SecureWipe(m_keyStream, sizeof m_keyStream);
+  base::SecureWipe(&m_cipher256, sizeof m_cipher256);
+  base::SecureWipe(&m_cipher192, sizeof m_cipher192);
+  base::SecureWipe(&m_cipher128, sizeof m_cipher128);
+  base::SecureWipe(&m_mac, sizeof m_mac);
+  base::SecureWipe(m_keyStream, sizeof m_keyStream);
 }
 
 bool WinZipAesDecryption::Start(const WinZipAesKeys& keys) {

@@ -88,7 +88,7 @@ EntryReader::EntryReader(const ArchiveBytes& bytes, ZipEntry moved, const std::s
       DeriveWinZipAesKeys(password, entry.aesKeyBits, m_aes->Salt(), &derived);
     }
     const bool started = m_aes->Start(derived);
-    SecureWipe(&derived, sizeof derived);
+    base::SecureWipe(&derived, sizeof derived);
     if (!started) throw ZipError(JobError::Code::kWrongPassword);
     packed = &*m_aes;
     packedSize -= WinZipAesSaltLength(entry.aesKeyBits) + WinZipAesKeys::kCheckValueLength + kWinZipAesCodeLength;

@@ -84,14 +84,14 @@ void Pbkdf2HmacSha1(const std::uint8_t* password, std::size_t passwordLength, co
     std::memcpy(out, sum, take);
     out += take;
     outLength -= take;
-    SecureWipe(sum, sizeof sum);
+    base::SecureWipe(sum, sizeof sum);
   }
-  SecureWipe(key, sizeof key);
-  SecureWipe(pad, sizeof pad);
-  SecureWipe(block, sizeof block);
-  SecureWipe(inner, sizeof inner);
-  SecureWipe(outer, sizeof outer);
-  SecureWipe(&mac, sizeof mac);
+  base::SecureWipe(key, sizeof key);
+  base::SecureWipe(pad, sizeof pad);
+  base::SecureWipe(block, sizeof block);
+  base::SecureWipe(inner, sizeof inner);
+  base::SecureWipe(outer, sizeof outer);
+  base::SecureWipe(&mac, sizeof mac);
 }
 
 }  // namespace zipformat

@@ -37,4 +37,4 @@ void TraditionalZipEncryptor::Encrypt(std::uint8_t* data, std::size_t size) {
   }
 }
 
-void TraditionalZipEncryptor::Wipe() { SecureWipe(m_keys, sizeof m_keys); }
+void TraditionalZipEncryptor::Wipe() { base::SecureWipe(m_keys, sizeof m_keys); }

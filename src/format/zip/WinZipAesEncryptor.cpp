@@ -51,8 +51,8 @@ void WinZipAesEncryptor::Encrypt(std::uint8_t* data, std::size_t size) {
 void WinZipAesEncryptor::Finish(std::uint8_t code[kCodeLength]) { hmac_sha1_digest(&m_mac, kCodeLength, code); }
 
 void WinZipAesEncryptor::Wipe() {
-  SecureWipe(&m_cipher, sizeof m_cipher);
-  SecureWipe(&m_mac, sizeof m_mac);
-  SecureWipe(m_keyStream, sizeof m_keyStream);
+  base::SecureWipe(&m_cipher, sizeof m_cipher);
+  base::SecureWipe(&m_mac, sizeof m_mac);
+  base::SecureWipe(m_keyStream, sizeof m_keyStream);
   m_keyStreamUsed = sizeof m_keyStream;
 }

@@ -14,9 +14,9 @@ constexpr unsigned kIterations = 1000;
 }  // namespace
 
 WinZipAesKeySupply::WinZipAesKeySupply(const std::string& password) : m_secrets(std::make_unique<Secrets>()) {
-  ReserveSecretText(m_password, password.size());
+  base::ReserveSecretText(m_password, password.size());
   m_password.assign(password);
-  KeepOutOfCoreDumps(m_secrets.get(), sizeof(Secrets));
+  base::KeepOutOfCoreDumps(m_secrets.get(), sizeof(Secrets));
 }
 
 WinZipAesKeySupply::~WinZipAesKeySupply() {
@@ -26,8 +26,8 @@ WinZipAesKeySupply::~WinZipAesKeySupply() {
   }
   m_wake.notify_all();
   if (m_thread.joinable()) m_thread.join();
-  SecureWipe(m_secrets.get(), sizeof(Secrets));
-  WipeText(m_password);
+  base::SecureWipe(m_secrets.get(), sizeof(Secrets));
+  base::WipeText(m_password);
 }
 
 void WinZipAesKeySupply::Derive(Key& key) const {
@@ -44,7 +44,7 @@ void WinZipAesKeySupply::Take(Key& key) {
     if (m_count > 0) {
       Key& ready = m_secrets->ready[m_first];
       std::memcpy(&key, &ready, sizeof key);
-      SecureWipe(&ready, sizeof ready);
+      base::SecureWipe(&ready, sizeof ready);
       m_first = (m_first + 1) % kAhead;
       --m_count;
       m_wake.notify_one();
@@ -56,7 +56,7 @@ void WinZipAesKeySupply::Take(Key& key) {
 
 void WinZipAesKeySupply::DeriveAhead() {
   Key key {};
-  KeepOutOfCoreDumps(&key, sizeof key);
+  base::KeepOutOfCoreDumps(&key, sizeof key);
   while (true) {
     {
       std::unique_lock lock(m_mutex);
@@ -73,5 +73,5 @@ void WinZipAesKeySupply::DeriveAhead() {
     std::memcpy(&m_secrets->ready[(m_first + m_count) % kAhead], &key, sizeof key);
     ++m_count;
   }
-  SecureWipe(&key, sizeof key);
+  base::SecureWipe(&key, sizeof key);
 }

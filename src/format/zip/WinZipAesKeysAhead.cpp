@@ -18,7 +18,7 @@ WinZipAesKeysAhead::WinZipAesKeysAhead(const ZipDirectory& directory, const std:
       m_cursor(directory.CursorAt(first)),
       m_askedFrom(first),
       m_most(kAheadPerThread * std::max(1u, threads)) {
-  ReserveSecretText(m_password, password.size());
+  base::ReserveSecretText(m_password, password.size());
   m_password.assign(password);
   try {
     for (unsigned i = 0; i < std::max(1u, threads); ++i) m_threads.emplace_back([this] { Run(); });
@@ -34,8 +34,8 @@ WinZipAesKeysAhead::~WinZipAesKeysAhead() {
   }
   m_wake.notify_all();
   for (std::thread& thread : m_threads) thread.join();
-  for (auto& [index, slot] : m_slots) SecureWipe(slot.get(), sizeof *slot);
-  WipeText(m_password);
+  for (auto& [index, slot] : m_slots) base::SecureWipe(slot.get(), sizeof *slot);
+  base::WipeText(m_password);
 }
 
 bool WinZipAesKeysAhead::NextEntry(ZipEntry* entry) {
@@ -60,7 +60,7 @@ void WinZipAesKeysAhead::Run() {
     m_wake.wait(lock, [this] { return m_stop || m_ended || m_slots.size() < m_most; });
     if (m_stop || !NextEntry(&entry)) return;
     auto owned = std::make_unique<Slot>();
-    KeepOutOfCoreDumps(owned.get(), sizeof *owned);
+    base::KeepOutOfCoreDumps(owned.get(), sizeof *owned);
     Slot* slot = owned.get();
     slot->saltLength = WinZipAesSaltLength(entry.aesKeyBits);
     m_slots[entry.index] = std::move(owned);
@@ -86,7 +86,7 @@ void WinZipAesKeysAhead::Keys(const ZipEntry& entry, const std::uint8_t* salt, W
     // Keys for entries passed by are of no more use.
     bool dropped = false;
     while (!m_slots.empty() && m_slots.begin()->first < entry.index && m_slots.begin()->second->ready) {
-      SecureWipe(m_slots.begin()->second.get(), sizeof(Slot));
+      base::SecureWipe(m_slots.begin()->second.get(), sizeof(Slot));
       m_slots.erase(m_slots.begin());
       dropped = true;
     }
@@ -98,7 +98,7 @@ void WinZipAesKeysAhead::Keys(const ZipEntry& entry, const std::uint8_t* salt, W
       const bool same = slot->ready && !slot->failed && slot->saltLength == saltLength &&
                         memeql_sec(slot->salt, salt, saltLength);
       if (same) std::memcpy(keys, &slot->keys, sizeof *keys);
-      SecureWipe(slot, sizeof *slot);
+      base::SecureWipe(slot, sizeof *slot);
       m_slots.erase(found);
       m_wake.notify_all();
       if (same) return;

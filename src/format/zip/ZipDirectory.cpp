@@ -21,7 +21,7 @@ constexpr std::uint32_t kOverflow = 0xFFFFFFFF;
 
 bool HasSignature(const ArchiveBytes& bytes, std::uint64_t offset, std::uint32_t signature) {
   std::uint8_t word[4];
-  return bytes.Read(offset, word, sizeof word) && LoadLittleEndian(word) == signature;
+  return bytes.Read(offset, word, sizeof word) && base::LoadLittleEndian(word) == signature;
 }
 
 }  // namespace
@@ -148,9 +148,9 @@ void ZipDirectory::Locate(ZipEntry& entry, Cursor& cursor) const {
   }
   for (const std::uint64_t at : candidates) {
     const std::uint8_t* header = cursor.Local(at, kLocalHeaderSize);
-    if (!header || LoadLittleEndian(header) != kLocalHeader) continue;
-    const std::size_t nameLength = LoadLittleEndian16(header + 26);
-    const std::size_t extraLength = LoadLittleEndian16(header + 28);
+    if (!header || base::LoadLittleEndian(header) != kLocalHeader) continue;
+    const std::size_t nameLength = base::LoadLittleEndian16(header + 26);
+    const std::size_t extraLength = base::LoadLittleEndian16(header + 28);
     const std::uint8_t* name = cursor.Local(at + kLocalHeaderSize, nameLength);
     const bool sameName =
         name && std::string_view(reinterpret_cast<const char*>(name), nameLength) == entry.storedName;

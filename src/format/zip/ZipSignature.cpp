@@ -33,7 +33,7 @@ class File {
   }
   bool HasSignature(std::uint64_t at, std::uint32_t signature) const {
     std::vector<std::uint8_t> word;
-    return Read(at, 4, word) && LoadLittleEndian(word.data()) == signature;
+    return Read(at, 4, word) && base::LoadLittleEndian(word.data()) == signature;
   }
 
  private:

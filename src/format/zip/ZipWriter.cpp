@@ -76,7 +76,7 @@ void DosDateTime(time_t time, std::uint16_t& dosTime, std::uint16_t& dosDate) {
 // The UTF-8 mark goes only on names that need it and are well-formed.
 bool NeedsUtf8Mark(const std::string& name) {
   const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return !ascii && IsValidUtf8(name);
+  return !ascii && base::IsValidUtf8(name);
 }
 
 }  // namespace
@@ -85,13 +85,13 @@ class ZipWriter::Impl {
  public:
   Impl(CArchiveOutputFile& file, const std::string& password)
       : m_output(file), m_spool(m_output, ScratchFolder(file.Target())), m_ciphers(std::make_unique<Ciphers>()) {
-    ReserveSecretText(m_password, password.size());
+    base::ReserveSecretText(m_password, password.size());
     m_password.assign(password);
-    KeepOutOfCoreDumps(m_ciphers.get(), sizeof(Ciphers));
+    base::KeepOutOfCoreDumps(m_ciphers.get(), sizeof(Ciphers));
   }
 
   ~Impl() {
-    WipeText(m_password);
+    base::WipeText(m_password);
     m_ciphers->traditional.Wipe();
     m_ciphers->aes.Wipe();
   }
@@ -161,17 +161,18 @@ class ZipWriter::Impl {
   // The local header's fields from the version needed to the extra length.
   void FixedLocalFields(std::uint8_t* p, std::uint32_t crc, std::uint64_t compressedSize, std::uint64_t size) const {
     const Entry& e = m_entry;
-    p = Put16(p, VersionNeeded(compressedSize, size));
-    p = Put16(p, e.flags);
-    p = Put16(p, StoredMethod());
-    p = Put16(p, e.dosTime);
-    p = Put16(p, e.dosDate);
-    p = Put32(p, StoredCrc(crc, size));
+    p = base::Put16(p, VersionNeeded(compressedSize, size));
+    p = base::Put16(p, e.flags);
+    p = base::Put16(p, StoredMethod());
+    p = base::Put16(p, e.dosTime);
+    p = base::Put16(p, e.dosDate);
+    p = base::Put32(p, StoredCrc(crc, size));
     const bool large = compressedSize >= kLargest32 || size >= kLargest32;
-    p = Put32(p, large ? static_cast<std::uint32_t>(kLargest32) : static_cast<std::uint32_t>(compressedSize));
-    p = Put32(p, large ? static_cast<std::uint32_t>(kLargest32) : static_cast<std::uint32_t>(size));
-    p = Put16(p, static_cast<std::uint16_t>(e.name.size()));
-    Put16(p, ExtraLength(e.zip64FromStart, 2));
+    p = base::Put32(
+        p, large ? static_cast<std::uint32_t>(kLargest32) : static_cast<std::uint32_t>(compressedSize));
+    p = base::Put32(p, large ? static_cast<std::uint32_t>(kLargest32) : static_cast<std::uint32_t>(size));
+    p = base::Put16(p, static_cast<std::uint16_t>(e.name.size()));
+    base::Put16(p, ExtraLength(e.zip64FromStart, 2));
   }
 
   // The extra fields in the order libzip writes them: WinZip AES, ZIP64,
@@ -179,24 +180,24 @@ class ZipWriter::Impl {
   std::uint8_t* PutExtras(std::uint8_t* p, const std::uint64_t* zip64Fields, std::size_t zip64Count) const {
     const Entry& e = m_entry;
     if (e.encryption == Encryption::aes256) {
-      p = Put16(p, kExtraWinZipAes);
-      p = Put16(p, 7);
-      p = Put16(p, kAesVendorVersion);
+      p = base::Put16(p, kExtraWinZipAes);
+      p = base::Put16(p, 7);
+      p = base::Put16(p, kAesVendorVersion);
       *p++ = 'A';
       *p++ = 'E';
       *p++ = kAes256Strength;
-      p = Put16(p, e.method);
+      p = base::Put16(p, e.method);
     }
     if (zip64Fields) {
-      p = Put16(p, kExtraZip64);
-      p = Put16(p, static_cast<std::uint16_t>(8 * zip64Count));
-      for (std::size_t i = 0; i < zip64Count; ++i) p = Put64(p, zip64Fields[i]);
+      p = base::Put16(p, kExtraZip64);
+      p = base::Put16(p, static_cast<std::uint16_t>(8 * zip64Count));
+      for (std::size_t i = 0; i < zip64Count; ++i) p = base::Put64(p, zip64Fields[i]);
     }
     if (e.hasTimestamp) {
-      p = Put16(p, kExtraTimestamp);
-      p = Put16(p, 5);
+      p = base::Put16(p, kExtraTimestamp);
+      p = base::Put16(p, 5);
       *p++ = 1;  // the modification time only
-      p = Put32(p, e.timestamp);
+      p = base::Put32(p, e.timestamp);
     }
     return p;
   }
@@ -258,7 +259,7 @@ void ZipWriter::Impl::BeginEntry(const ZipEntryHeader& header, const std::option
   e.headerOffset = m_output.Position();
   const std::size_t headerLength = kLocalHeaderLength + e.name.size() + ExtraLength(e.zip64FromStart, 2);
   std::uint8_t* const start = m_output.Reserve(headerLength);
-  std::uint8_t* p = Put32(start, zip_records::kLocalHeader);
+  std::uint8_t* p = base::Put32(start, zip_records::kLocalHeader);
   FixedLocalFields(p, crc, compressedSize, size);
   std::memcpy(e.fixedFields, p, kFixedLocalFields);
   p += kFixedLocalFields;
@@ -284,7 +285,7 @@ void ZipWriter::Impl::BeginEntry(const ZipEntryHeader& header, const std::option
     if (!m_aesKeys) m_aesKeys = std::make_unique<WinZipAesKeySupply>(m_password);
     m_aesKeys->Take(m_ciphers->aesKey);
     m_ciphers->aes.Start(m_ciphers->aesKey, prefix);
-    SecureWipe(&m_ciphers->aesKey, sizeof m_ciphers->aesKey);
+    base::SecureWipe(&m_ciphers->aesKey, sizeof m_ciphers->aesKey);
     m_output.Advance(WinZipAesEncryptor::kPrefixLength);
   }
 }
@@ -337,18 +338,19 @@ void ZipWriter::Impl::EndEntry(std::uint32_t crc, std::uint64_t size) {
   if (std::memcmp(fields, e.fixedFields, sizeof fields) != 0) m_output.Patch(e.headerOffset + 4, fields, sizeof fields);
   if (e.zip64FromStart) {
     std::uint8_t sizes[16];
-    Put64(Put64(sizes, size), compressedSize);
+    base::Put64(base::Put64(sizes, size), compressedSize);
     if (std::memcmp(sizes, e.zip64Sizes, sizeof sizes) != 0) m_output.Patch(e.headerOffset + e.zip64ExtraAt, sizes, sizeof sizes);
   }
 
   if (e.encryption == Encryption::traditional) {
     const std::size_t length = e.zip64FromStart ? 24 : 16;
-    std::uint8_t* p = Put32(m_output.Reserve(length), kDataDescriptor);
-    p = Put32(p, crc);
+    std::uint8_t* p = base::Put32(m_output.Reserve(length), kDataDescriptor);
+    p = base::Put32(p, crc);
     if (e.zip64FromStart) {
-      Put64(Put64(p, compressedSize), size);
+      base::Put64(base::Put64(p, compressedSize), size);
     } else {
-      Put32(Put32(p, static_cast<std::uint32_t>(compressedSize)), static_cast<std::uint32_t>(size));
+      base::Put32(base::Put32(p, static_cast<std::uint32_t>(compressedSize)),
+                  static_cast<std::uint32_t>(size));
     }
     m_output.Advance(length);
   }
@@ -369,23 +371,23 @@ void ZipWriter::Impl::WriteCentralRecord(std::uint32_t crc, std::uint64_t compre
   m_anyZip64Record |= zip64;
 
   std::uint8_t* const start = m_spool.Reserve(kCentralHeaderLength + e.name.size() + kLongestExtras);
-  std::uint8_t* p = Put32(start, zip_records::kCentralHeader);
-  p = Put16(p, kMadeByUnix63);
-  p = Put16(p, std::max<std::uint16_t>(VersionNeeded(compressedSize, size), zip64 ? 45 : 0));
-  p = Put16(p, e.flags);
-  p = Put16(p, StoredMethod());
-  p = Put16(p, e.dosTime);
-  p = Put16(p, e.dosDate);
-  p = Put32(p, StoredCrc(crc, size));
-  p = Put32(p, Clamp32(compressedSize));
-  p = Put32(p, Clamp32(size));
-  p = Put16(p, static_cast<std::uint16_t>(e.name.size()));
-  p = Put16(p, ExtraLength(zip64, zip64Count));
-  p = Put16(p, 0);  // comment length
-  p = Put16(p, 0);  // disk number
-  p = Put16(p, 0);  // internal attributes
-  p = Put32(p, e.externalAttributes);
-  p = Put32(p, Clamp32(e.headerOffset));
+  std::uint8_t* p = base::Put32(start, zip_records::kCentralHeader);
+  p = base::Put16(p, kMadeByUnix63);
+  p = base::Put16(p, std::max<std::uint16_t>(VersionNeeded(compressedSize, size), zip64 ? 45 : 0));
+  p = base::Put16(p, e.flags);
+  p = base::Put16(p, StoredMethod());
+  p = base::Put16(p, e.dosTime);
+  p = base::Put16(p, e.dosDate);
+  p = base::Put32(p, StoredCrc(crc, size));
+  p = base::Put32(p, Clamp32(compressedSize));
+  p = base::Put32(p, Clamp32(size));
+  p = base::Put16(p, static_cast<std::uint16_t>(e.name.size()));
+  p = base::Put16(p, ExtraLength(zip64, zip64Count));
+  p = base::Put16(p, 0);  // comment length
+  p = base::Put16(p, 0);  // disk number
+  p = base::Put16(p, 0);  // internal attributes
+  p = base::Put32(p, e.externalAttributes);
+  p = base::Put32(p, Clamp32(e.headerOffset));
   std::memcpy(p, e.name.data(), e.name.size());
   p += e.name.size();
   p = PutExtras(p, zip64 ? zip64Fields : nullptr, zip64Count);

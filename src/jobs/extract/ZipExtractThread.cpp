@@ -116,7 +116,9 @@ unsigned ZipExtractThread(JobState& job) {
   // Texts of entries passed over are dropped again when the run ends in the
   // password prompt, since the next run meets the same entries.
   const std::size_t errorsBefore = job.m_errors.size();
-  const auto report = [&job](const std::string& text) { job.m_errors.push_back(LimitUtf8(text, kMaxErrorText)); };
+  const auto report = [&job](const std::string& text) {
+    job.m_errors.push_back(base::LimitUtf8(text, kMaxErrorText));
+  };
   bool wrongPassword = false;
   CZipEntryOutput output(job.m_destination, {archivePath}, job.m_destinationCreated != 0);
 

@@ -39,7 +39,7 @@ unsigned RarJobThread(JobState& job) {
     password = job.m_savedPassword;
   }
   const int code = RunRarEngine(context, job.m_paths[0], job.m_destination, password);
-  SecureWipe(password.data(), password.size());
+  base::SecureWipe(password.data(), password.size());
   if (code == RAR_NEED_PASSWORD) {
     job.PostMessage(UWM_ASK_PASSWORD, 0, 0);
   } else if (code == RAR_BAD_PASSWORD) {

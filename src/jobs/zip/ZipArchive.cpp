@@ -10,7 +10,7 @@ CZipArchive::CZipArchive() = default;
 
 CZipArchive::~CZipArchive() {
   Close(afterException);
-  WipeText(m_password);
+  base::WipeText(m_password);
 }
 
 void CZipArchive::Open(const std::string& path, OpenMode mode) {

@@ -18,6 +18,7 @@
 #include "FolderHandle.h"
 #include "LeftOutText.h"
 #include "ZipArchive.h"
+#include "base/AsciiText.h"
 #include "base/PathHelpers.h"
 #include "base/Translation.h"
 #include "base/UniqueFd.h"
@@ -116,7 +117,7 @@ std::string CZipArchive::EntryName(const std::string& path) const {
   const std::string clean = StripTrailingSeparators(path);
   const std::string prefix = m_root + "/";
   if (clean.size() > prefix.size() &&
-      ToLowerAscii(clean.substr(0, prefix.size())) == ToLowerAscii(prefix)) {
+      base::ToLowerAscii(clean.substr(0, prefix.size())) == base::ToLowerAscii(prefix)) {
     return clean.substr(prefix.size());
   }
   return GetNamePart(clean);

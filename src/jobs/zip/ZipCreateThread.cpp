@@ -57,7 +57,7 @@ bool CancelRequested(const JobState& job) {
 // Builds the archive; throws on any failure. The archive is written to an
 // unnamed file that replaces m_zipPath only when the whole job succeeded.
 void BuildArchive(JobState& job, CZipArchive& archive) {
-  if (!AnyItemExists(job.m_paths)) {
+  if (!base::AnyItemExists(job.m_paths)) {
     // Whatever is at the archive's path stays as it is.
     job.m_errors.push_back(
         job.m_paths.empty()

@@ -5,6 +5,7 @@
 
 #include "ConsoleText.h"
 #include "base/HomeFolder.h"
+#include "base/AsciiText.h"
 #include "base/PathHelpers.h"
 #include "base/Translation.h"
 #include "dialogs/MPWDialog.h"
@@ -127,9 +128,9 @@ class ZipOptionsForm {
       const auto answer = m_terminal.Ask(WithDefault(label + " (" + list + ")", proposed));
       if (!answer) return false;
       if (answer->empty()) return true;
-      const std::string typed = ToLowerAscii(*answer);
+      const std::string typed = base::ToLowerAscii(*answer);
       for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string text = ToLowerAscii(texts[i]);
+        const std::string text = base::ToLowerAscii(texts[i]);
         if (typed != text && typed != text.substr(0, text.find(' '))) continue;
         chosen = static_cast<int>(i);
         return true;
@@ -210,7 +211,7 @@ std::string ConsoleForms::Folder(const std::string& proposed, const std::string&
   if (!answer) return ifNoAnswer;
   // Typed as a shell would take it: blanks around it are no part of it, and
   // "~" is the home folder.
-  const std::string typed = base::ExpandHome(TrimBlanks(*answer));
+  const std::string typed = base::ExpandHome(base::TrimBlanks(*answer));
   if (typed.empty()) return proposed;
   std::error_code failed;
   const std::filesystem::path absolute = std::filesystem::absolute(typed, failed);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/PathHelpers.h"
+#include "base/AsciiText.h"
 #include "base/Translation.h"
 
 std::string ConsoleBoxText(const std::string& text) {
@@ -85,8 +85,9 @@ std::string ProgressLine(int percent, const std::string& detail) {
 }
 
 bool IsYes(const std::string& answer) {
-  const std::string lower = ToLowerAscii(answer);
+  const std::string lower = base::ToLowerAscii(answer);
   // The English answers stand in every language, so that scripts keep working.
-  return lower == "y" || lower == "yes" || lower == ToLowerAscii(base::Tr("Console", "y", "the short answer yes")) ||
-         lower == ToLowerAscii(base::Tr("Console", "yes", "the answer yes"));
+  return lower == "y" || lower == "yes" ||
+         lower == base::ToLowerAscii(base::Tr("Console", "y", "the short answer yes")) ||
+         lower == base::ToLowerAscii(base::Tr("Console", "yes", "the answer yes"));
 }

@@ -48,7 +48,7 @@ std::unique_ptr<Terminal> Terminal::ForThisProcess(int interruptFd) {
   return std::make_unique<Terminal>(output, input, interruptFd, true);
 }
 
-void Terminal::Write(const std::string& text) { WriteAll(m_output, text.data(), text.size()); }
+void Terminal::Write(const std::string& text) { base::WriteAll(m_output, text.data(), text.size()); }
 
 bool Terminal::OutputIsTerminal() const { return ::isatty(m_output) == 1; }
 

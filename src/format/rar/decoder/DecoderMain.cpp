@@ -42,7 +42,7 @@ bool ReadCommand(DecodeCommand* command) {
 
 bool SendReply(ReplyKind kind) {
   const Reply reply{kind, 0};
-  return WriteAll(kReplyFd, &reply, sizeof reply);
+  return base::WriteAll(kReplyFd, &reply, sizeof reply);
 }
 
 // Streams the selected entry; false when the parent is gone.
@@ -53,7 +53,7 @@ bool StreamEntry(DecoderBackend& backend, std::uint64_t size, std::uint8_t* buff
     const bool decoded = backend.Decode(buffer + sizeof(Reply), block);
     const Reply reply{decoded ? kBlock : kBlockFailed, block};
     std::memcpy(buffer, &reply, sizeof reply);
-    if (!WriteAll(kReplyFd, buffer, sizeof reply + block)) return false;
+    if (!base::WriteAll(kReplyFd, buffer, sizeof reply + block)) return false;
     if (!decoded) return true;
     left -= block;
   }
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     char text[160];
     const int length = std::snprintf(text, sizeof text, "pelorix-rar-decoder: %s failed: %s\n",
                                      sandbox.failedStep, std::strerror(sandbox.error));
-    if (length > 0) WriteAll(kDiagnosticsFd, text, std::min<std::size_t>(length, sizeof text - 1));
+    if (length > 0) base::WriteAll(kDiagnosticsFd, text, std::min<std::size_t>(length, sizeof text - 1));
     ::_exit(kExitUnconfined);
   }
 

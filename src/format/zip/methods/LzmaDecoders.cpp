@@ -93,7 +93,7 @@ class LzmaDecoder final : public LiblzmaDecoder {
     constexpr std::size_t kHeaderSize = 4 + kPropertiesSize;
     const auto header = input_.Available(kHeaderSize);
     if (header.size() < kHeaderSize) ThrowTruncated();
-    if (LoadLittleEndian16(header.data() + 2) != kPropertiesSize)
+    if (base::LoadLittleEndian16(header.data() + 2) != kPropertiesSize)
       ThrowDataError(base::Tr("MethodDecoders", "unsupported LZMA properties"));
     const std::uint8_t* properties = header.data() + 4;
     unsigned shape = properties[0];
@@ -104,8 +104,9 @@ class LzmaDecoder final : public LiblzmaDecoder {
     options_.pb = shape / 5;
     // Distances never reach before the entry's first byte, so a dictionary
     // larger than the entry would only cost memory.
-    options_.dict_size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
-        LoadLittleEndian(properties + 1), std::max<std::uint64_t>(entry_.unpackedSize, LZMA_DICT_SIZE_MIN)));
+    options_.dict_size = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(base::LoadLittleEndian(properties + 1),
+                                std::max<std::uint64_t>(entry_.unpackedSize, LZMA_DICT_SIZE_MIN)));
     if (options_.dict_size > kMaxDictionarySize) {
       ThrowTooMuchMemory(base::Tr("MethodDecoders", "the LZMA dictionary"), options_.dict_size, kMaxDictionarySize);
     }
