@@ -80,7 +80,8 @@ bool PrivateSecretService::WaitForService() {
   const std::string script = R"(
 import sys, time, dbus
 bus = dbus.bus.BusConnection(sys.argv[1])
-for _ in range(200):
+give_up = time.monotonic() + 30
+while time.monotonic() < give_up:
     if bus.name_has_owner('org.freedesktop.secrets'):
         sys.exit(0)
     time.sleep(0.05)
