@@ -283,7 +283,7 @@ VERB is one of ?Zip? ?Compress? ?ZipTo? ?ZipWithMPW? ?UnpackHere? ?UnpackToFolde
       <source>You only have to do this once!
 But you can change it when you select "Compress to ZIP…"</source>
       <translation>عليك القيام بهذا مرة واحدة فقط!
-لكن يمكنك تغييرها عند اختيار «ضغط إلى ZIP…»</translation>
+لكن يمكنك تغييرها عند اختيار «ضغط إلى ZIP…»</translation>
     </message>
   </context>
   <context>

@@ -274,8 +274,8 @@ VERBE est l’un de ?Zip? ?Compress? ?ZipTo? ?ZipWithMPW? ?UnpackHere? ?UnpackTo
     <message>
       <source>You only have to do this once!
 But you can change it when you select "Compress to ZIP…"</source>
-      <translation>Vous n’avez à le faire qu’une fois !
-Vous pouvez toutefois le modifier en choisissant « Compresser en ZIP… »</translation>
+      <translation>Vous n’avez à le faire qu’une fois !
+Vous pouvez toutefois le modifier en choisissant « Compresser en ZIP… »</translation>
     </message>
   </context>
   <context>
@@ -1197,7 +1197,7 @@ Voulez-vous télécharger le programme d’installation ?</translation>
     </message>
     <message>
       <source>If you save this password it will be used when you select "Zip with saved password"</source>
-      <translation>Si vous enregistrez ce mot de passe, il sera utilisé lorsque vous choisirez « Compresser avec le mot de passe enregistré »</translation>
+      <translation>Si vous enregistrez ce mot de passe, il sera utilisé lorsque vous choisirez « Compresser avec le mot de passe enregistré »</translation>
     </message>
     <message>
       <source>Normal</source>
