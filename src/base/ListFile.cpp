@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "UniqueFd.h"
+
 namespace base {
 
 namespace {
@@ -24,7 +26,8 @@ bool StartsWithArchiveSignature(std::string_view data) {
 
 bool ReadListFileLine(const std::string& path, std::string& line) {
   // Non-blocking, so that a named pipe given as the list cannot hold the start.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const int fd = file.Get();
   if (fd < 0) return false;
   struct stat info {};
   std::string data;
@@ -40,7 +43,6 @@ bool ReadListFileLine(const std::string& path, std::string& line) {
     data.append(block, static_cast<std::size_t>(got));
     ok = static_cast<long long>(data.size()) <= kMaxListFileBytes;
   }
-  ::close(fd);
   if (!ok || StartsWithArchiveSignature(data) || data.find('\0') != std::string::npos) return false;
   line = data.substr(0, data.find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -73,13 +73,11 @@ void RemoveAbandonedTemporaryFiles(int folderFd) {
     std::lock_guard lock(mutex);
     if (!looked.emplace(folder.st_dev, folder.st_ino).second) return;
   }
-  const int listingFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listingFd < 0) return;
-  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(listingFd), ::closedir);
-  if (!listing) {
-    ::close(listingFd);
-    return;
-  }
+  UniqueFd opened(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.Get() < 0) return;
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(opened.Get()), ::closedir);
+  if (!listing) return;
+  const int listingFd = opened.Release();  // closed with the listing
   while (const dirent* item = ::readdir(listing.get())) {
     if (!IsTemporaryFileName(item->d_name)) continue;
     // Opened without following a link and without waiting on a pipe.

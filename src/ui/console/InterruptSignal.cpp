@@ -25,9 +25,9 @@ extern "C" void OnInterrupt(int) {
 InterruptSignal::InterruptSignal() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  m_read = ends[0];
-  m_write = ends[1];
-  g_writeFd = m_write;
+  m_read = base::UniqueFd(ends[0]);
+  m_write = base::UniqueFd(ends[1]);
+  g_writeFd = m_write.Get();
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
@@ -41,13 +41,11 @@ InterruptSignal::~InterruptSignal() {
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     if (m_installed[i]) ::sigaction(kSignals[i], &m_previous[i], nullptr);
   }
-  g_writeFd = -1;
-  if (m_read >= 0) ::close(m_read);
-  if (m_write >= 0) ::close(m_write);
+  g_writeFd = -1;  // before the pipe closes with its members
 }
 
 void InterruptSignal::Drain() {
   char drained[64];
-  while (m_read >= 0 && ::read(m_read, drained, sizeof drained) > 0) {
+  while (m_read.Get() >= 0 && ::read(m_read.Get(), drained, sizeof drained) > 0) {
   }
 }

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <iterator>
 
+#include "base/UniqueFd.h"
+
 class InterruptSignal {
  public:
   InterruptSignal();
@@ -15,13 +17,13 @@ class InterruptSignal {
   InterruptSignal& operator=(const InterruptSignal&) = delete;
 
   // Readable after Ctrl-C; -1 when the pipe could not be made.
-  int ReadFd() const { return m_read; }
+  int ReadFd() const { return m_read.Get(); }
   // Empties the pipe after a cancel request was taken.
   void Drain();
 
  private:
-  int m_read = -1;
-  int m_write = -1;
+  base::UniqueFd m_read;
+  base::UniqueFd m_write;
   static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
   struct sigaction m_previous[std::size(kSignals)] {};
   bool m_installed[std::size(kSignals)] {};

@@ -32,12 +32,10 @@ class EchoOff {
 }  // namespace
 
 Terminal::Terminal(int outputFd, int inputFd, int interruptFd, bool ownsDescriptors)
-    : m_output(outputFd), m_input(inputFd), m_interrupt(interruptFd), m_owns(ownsDescriptors) {}
-
-Terminal::~Terminal() {
-  if (!m_owns) return;
-  ::close(m_output);
-  if (m_input != STDIN_FILENO) ::close(m_input);
+    : m_output(outputFd), m_input(inputFd), m_interrupt(interruptFd) {
+  if (!ownsDescriptors) return;
+  m_ownedOutput = base::UniqueFd(outputFd);
+  if (inputFd != STDIN_FILENO) m_ownedInput = base::UniqueFd(inputFd);
 }
 
 std::unique_ptr<Terminal> Terminal::ForThisProcess(int interruptFd) {

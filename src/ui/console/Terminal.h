@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "base/UniqueFd.h"
+
 class Terminal {
  public:
   // Closes the output and input descriptors at the end when
   // `ownsDescriptors` is set. `interruptFd` (not owned; may be -1) becomes
   // readable when the user presses Ctrl-C; a waiting prompt then gives up.
   Terminal(int outputFd, int inputFd, int interruptFd, bool ownsDescriptors);
-  ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
@@ -39,7 +40,8 @@ class Terminal {
   int m_output;
   int m_input;
   int m_interrupt;
-  bool m_owns;
+  base::UniqueFd m_ownedOutput;  // set when the descriptors are owned
+  base::UniqueFd m_ownedInput;   // ... and the input is not standard input
   bool m_ended = false;
   bool m_lastAnswered = true;
   std::string m_pending;  // bytes read past the last line
