@@ -2,7 +2,7 @@
 
 #include <nettle/sha2.h>
 
-std::array<std::uint8_t, 32> CDataCheckMemo::Digest(const std::string& entry,
+std::array<std::uint8_t, 32> DataCheckMemo::Digest(const std::string& entry,
                                                     const std::string& password) {
   sha256_ctx context;
   sha256_init(&context);
@@ -15,11 +15,11 @@ std::array<std::uint8_t, 32> CDataCheckMemo::Digest(const std::string& entry,
   return digest;
 }
 
-void CDataCheckMemo::Remember(const std::string& entry, const std::string& password) {
+void DataCheckMemo::Remember(const std::string& entry, const std::string& password) {
   m_digest = Digest(entry, password);
   m_set = true;
 }
 
-bool CDataCheckMemo::Matches(const std::string& entry, const std::string& password) const {
+bool DataCheckMemo::Matches(const std::string& entry, const std::string& password) const {
   return m_set && m_digest == Digest(entry, password);
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-class CDataCheckMemo {
+class DataCheckMemo {
  public:
   // `entry` names the entry within its archive (archive path and index or name).
   void Remember(const std::string& entry, const std::string& password);

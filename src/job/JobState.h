@@ -71,7 +71,7 @@ class JobState {
   std::int64_t m_filesWritten = 0;
   // The entry whose data last failed under a password that passed its
   // check; kept across the restarts of the password loop.
-  CDataCheckMemo m_dataCheckMemo;
+  DataCheckMemo m_dataCheckMemo;
 
  protected:
   ~JobState() = default;

@@ -70,7 +70,7 @@ std::vector<std::string> ReaderRun(const std::string& archivePath, const std::st
   CZipArchive archive;
   archive.Open(archivePath, CZipArchive::zipOpenReadOnly);
   std::vector<std::string> texts;
-  CZipEntryOutput output(destination, {}, false);
+  ZipEntryOutput output(destination, {}, false);
   for (std::uint64_t index = 0; index < archive.GetCount(); ++index) {
     try {
       if (destination.empty()) {
@@ -214,7 +214,7 @@ TEST(DecodeAheadCancel, StopsWithinABlockAndLeavesNoFile) {
     const std::string destination = work / "out";
     fs::create_directory(destination);
     try {
-      CZipEntryOutput output(destination, {}, false);
+      ZipEntryOutput output(destination, {}, false);
       output.Extract(zip, 0, &ahead);
       ADD_FAILURE() << "the extraction was not stopped";
     } catch (const JobError& error) {

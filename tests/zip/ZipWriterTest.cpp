@@ -95,7 +95,7 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
 std::string Stored(const EntrySpec& spec) { return spec.method == 8 ? RawDeflate(spec.data, spec.level) : spec.data; }
 
 // Writes the entries with the writer; the data go in pieces of `piece` bytes.
-void WriteEntries(CArchiveOutputFile& file, const std::vector<EntrySpec>& entries, Encryption mode,
+void WriteEntries(ArchiveOutputFile& file, const std::vector<EntrySpec>& entries, Encryption mode,
                   std::size_t piece = 100000) {
   ZipWriter writer(file, mode == Encryption::none ? "" : kPassword);
   for (const EntrySpec& spec : entries) {
@@ -122,7 +122,7 @@ void WriteEntries(CArchiveOutputFile& file, const std::vector<EntrySpec>& entrie
 }
 
 void WriteWithWriter(const std::string& path, const std::vector<EntrySpec>& entries, Encryption mode) {
-  CArchiveOutputFile file(path);
+  ArchiveOutputFile file(path);
   WriteEntries(file, entries, mode);
   file.Commit();
 }
@@ -417,7 +417,7 @@ TEST(ZipWriter, ManyEntriesTakeZip64EndRecordsAndNoMoreMemory) {
   }
   const std::string ours = dir / "ours.zip";
   {
-    CArchiveOutputFile file(ours);
+    ArchiveOutputFile file(ours);
     ZipWriter writer(file, "");
     std::size_t heapAtStart = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -460,7 +460,7 @@ TEST(ZipWriter, OffsetsPast4GiBTakeZip64Fields) {
   for (const Encryption mode : {Encryption::none, Encryption::traditional, Encryption::aes256}) {
     SCOPED_TRACE(ModeName(mode));
     {
-      CArchiveOutputFile file(path);
+      ArchiveOutputFile file(path);
       const off_t start = 5ll << 30;
       ASSERT_EQ(::lseek(file.Fd(), start, SEEK_SET), start);
       WriteEntries(file, entries, mode);
@@ -485,7 +485,7 @@ TEST(ZipWriter, OffsetsPast4GiBTakeZip64Fields) {
 TEST(ZipWriter, AnArchiveOfNoEntriesIsTheEndRecordAlone) {
   TempDir dir;
   const std::string path = dir / "empty.zip";
-  CArchiveOutputFile file(path);
+  ArchiveOutputFile file(path);
   ZipWriter writer(file, "");
   writer.Finish();
   file.Commit();
@@ -534,7 +534,7 @@ TEST(ZipWriter, FailuresNameTheArchiveOrTheSource) {
     {
       FileSizeLimit limit(256 << 10);
       try {
-        CArchiveOutputFile file(path);
+        ArchiveOutputFile file(path);
         ZipWriter writer(file, "");
         for (const std::size_t size : c.entrySizes) {
           ZipEntryHeader header;

@@ -32,20 +32,20 @@ bool UnnamedFilesUnsupported(int error) {
 
 }  // namespace
 
-CArchiveOutputFile::CArchiveOutputFile(const std::string& target) : m_target(target) {
+ArchiveOutputFile::ArchiveOutputFile(const std::string& target) : m_target(target) {
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
   m_name = slash == std::string::npos ? target : target.substr(slash + 1);
   if (m_name.empty() || m_name == "." || m_name == "..") ThrowCreateError(EISDIR);
 
-  m_folderFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (m_folderFd < 0) ThrowCreateError(errno);
+  m_folderFd = base::UniqueFd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (m_folderFd.Get() < 0) ThrowCreateError(errno);
   char resolved[PATH_MAX];
   if (::realpath(folder.c_str(), resolved)) m_folderPath = resolved;
 
   mode_t keptMode = 0;
   struct stat existing {};
-  if (::fstatat(m_folderFd, m_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+  if (::fstatat(m_folderFd.Get(), m_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISDIR(existing.st_mode)) ThrowCreateError(EISDIR);
     m_hadTarget = true;
     m_targetDevice = existing.st_dev;
@@ -55,80 +55,78 @@ CArchiveOutputFile::CArchiveOutputFile(const std::string& target) : m_target(tar
   }
 
   // What a killed run left here goes now.
-  base::RemoveAbandonedTemporaryFiles(m_folderFd);
-  m_fd = ::openat(m_folderFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode);
-  if (m_fd < 0 && UnnamedFilesUnsupported(errno)) {
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+  base::RemoveAbandonedTemporaryFiles(m_folderFd.Get());
+  m_fd = base::UniqueFd(::openat(m_folderFd.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode));
+  if (m_fd.Get() < 0 && UnnamedFilesUnsupported(errno)) {
+    for (int attempt = 0; attempt < 100 && m_fd.Get() < 0; ++attempt) {
       m_temporaryName = base::TemporaryFileName(m_name);
-      m_fd = ::openat(m_folderFd, m_temporaryName.c_str(),
-                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-      if (m_fd < 0 && errno != EEXIST) break;
+      m_fd = base::UniqueFd(::openat(m_folderFd.Get(), m_temporaryName.c_str(),
+                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+      if (m_fd.Get() < 0 && errno != EEXIST) break;
     }
-    if (m_fd < 0) m_temporaryName.clear();
-    if (m_fd >= 0) base::HoldTemporaryFile(m_fd);
+    if (m_fd.Get() < 0) m_temporaryName.clear();
+    if (m_fd.Get() >= 0) base::HoldTemporaryFile(m_fd.Get());
   }
-  if (m_fd < 0) ThrowCreateError(errno);
-  if (keptMode) ::fchmod(m_fd, keptMode);
+  if (m_fd.Get() < 0) ThrowCreateError(errno);
+  if (keptMode) ::fchmod(m_fd.Get(), keptMode);
 
   struct stat own {};
-  if (::fstat(m_fd, &own) == 0) {
+  if (::fstat(m_fd.Get(), &own) == 0) {
     m_device = own.st_dev;
     m_inode = own.st_ino;
   }
 }
 
-CArchiveOutputFile::~CArchiveOutputFile() {
-  if (!m_committed && !m_temporaryName.empty()) ::unlinkat(m_folderFd, m_temporaryName.c_str(), 0);
-  if (m_fd >= 0) ::close(m_fd);
-  if (m_folderFd >= 0) ::close(m_folderFd);
+ArchiveOutputFile::~ArchiveOutputFile() {
+  if (!m_committed && !m_temporaryName.empty()) ::unlinkat(m_folderFd.Get(), m_temporaryName.c_str(), 0);
 }
 
-bool CArchiveOutputFile::IsOwnFile(dev_t device, ino_t inode) const {
+bool ArchiveOutputFile::IsOwnFile(dev_t device, ino_t inode) const {
   if (device == m_device && inode == m_inode) return true;
   return m_hadTarget && device == m_targetDevice && inode == m_targetInode;
 }
 
-void CArchiveOutputFile::ThrowCreateError(int error) const {
+void ArchiveOutputFile::ThrowCreateError(int error) const {
   throw JobError(JobError::Code::kFileError,
                  base::FormatText(base::Tr("ZipWriter", "Cannot create %1: %2"), {m_target, std::strerror(error)}));
 }
 
-int CArchiveOutputFile::WriteAll(const void* data, std::size_t size) {
-  if (!base::WriteAll(m_fd, data, size)) return errno;
+int ArchiveOutputFile::WriteAll(const void* data, std::size_t size) {
+  if (!base::WriteAll(m_fd.Get(), data, size)) return errno;
   m_written += static_cast<off_t>(size);
   if (m_written - m_writtenBack >= kWriteBackStep) {
     // Starts the write-back and returns at once; the flush in Commit() waits for it.
-    ::sync_file_range(m_fd, m_writtenBack, m_written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(m_fd.Get(), m_writtenBack, m_written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
     m_writtenBack = m_written;
   }
   return 0;
 }
 
-void CArchiveOutputFile::Flush() {
-  if (::fsync(m_fd) != 0) ThrowCreateError(errno);
+void ArchiveOutputFile::Flush() {
+  if (::fsync(m_fd.Get()) != 0) ThrowCreateError(errno);
 }
 
-void CArchiveOutputFile::FlushFolder() const {
+void ArchiveOutputFile::FlushFolder() const {
   // The folder's new entry reaches the disk too; file systems that cannot
   // sync a folder keep it as they do.
-  const base::UniqueFd folder(::openat(m_folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const base::UniqueFd folder(::openat(m_folderFd.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() >= 0) ::fsync(folder.Get());
 }
 
-int CArchiveOutputFile::LinkUnnamedFile(const std::string& name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-  if (::linkat(AT_FDCWD, self.c_str(), m_folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+int ArchiveOutputFile::LinkUnnamedFile(const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(m_fd.Get());
+  if (::linkat(AT_FDCWD, self.c_str(), m_folderFd.Get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
   // Without /proc, linking by the descriptor itself needs more rights.
-  if (errno == ENOENT && ::linkat(m_fd, "", m_folderFd, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  if (errno == ENOENT && ::linkat(m_fd.Get(), "", m_folderFd.Get(), name.c_str(), AT_EMPTY_PATH) == 0) return 0;
   return errno;
 }
 
-void CArchiveOutputFile::Commit() {
+void ArchiveOutputFile::Commit() {
   if (m_committed) return;
   // The data are on the disk before any name leads to them.
   Flush();
   // The archive it replaces goes where the user can get it back.
-  if (m_hadTarget) m_trashedEarlier = base::MoveToTrash(m_folderFd, m_folderPath, m_name);
+  if (m_hadTarget) m_trashedEarlier = base::MoveToTrash(m_folderFd.Get(), m_folderPath, m_name);
   if (m_temporaryName.empty()) {
     // Where nothing is at the target the unnamed file takes its name at
     // once; otherwise it gets a temporary name only now, just before it
@@ -140,7 +138,7 @@ void CArchiveOutputFile::Commit() {
       FlushFolder();
       return;
     }
-    base::HoldTemporaryFile(m_fd);
+    base::HoldTemporaryFile(m_fd.Get());
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
       m_temporaryName = base::TemporaryFileName(m_name);
       error = LinkUnnamedFile(m_temporaryName);
@@ -150,9 +148,9 @@ void CArchiveOutputFile::Commit() {
       ThrowCreateError(error);
     }
   }
-  if (::renameat(m_folderFd, m_temporaryName.c_str(), m_folderFd, m_name.c_str()) != 0) {
+  if (::renameat(m_folderFd.Get(), m_temporaryName.c_str(), m_folderFd.Get(), m_name.c_str()) != 0) {
     const int error = errno;
-    ::unlinkat(m_folderFd, m_temporaryName.c_str(), 0);
+    ::unlinkat(m_folderFd.Get(), m_temporaryName.c_str(), 0);
     m_temporaryName.clear();
     ThrowCreateError(error);
   }

@@ -15,16 +15,18 @@
 #include <cstddef>
 #include <string>
 
-class CArchiveOutputFile {
+#include "base/UniqueFd.h"
+
+class ArchiveOutputFile {
  public:
   // Throws JobError (kFileError, "Cannot create <target>: ...") when the
   // target's folder is missing or not writable, or the target is a folder.
-  explicit CArchiveOutputFile(const std::string& target);
-  ~CArchiveOutputFile();
-  CArchiveOutputFile(const CArchiveOutputFile&) = delete;
-  CArchiveOutputFile& operator=(const CArchiveOutputFile&) = delete;
+  explicit ArchiveOutputFile(const std::string& target);
+  ~ArchiveOutputFile();
+  ArchiveOutputFile(const ArchiveOutputFile&) = delete;
+  ArchiveOutputFile& operator=(const ArchiveOutputFile&) = delete;
 
-  int Fd() const { return m_fd; }
+  int Fd() const { return m_fd.Get(); }
   // True for the file being written and for the earlier file at the target:
   // neither belongs in the new archive.
   bool IsOwnFile(dev_t device, ino_t inode) const;
@@ -51,8 +53,8 @@ class CArchiveOutputFile {
   std::string m_name;          // the target's last component
   std::string m_temporaryName; // "" when the file is unnamed
   std::string m_folderPath;    // absolute, for the trash's record
-  int m_folderFd = -1;
-  int m_fd = -1;
+  base::UniqueFd m_folderFd;
+  base::UniqueFd m_fd;
   dev_t m_device = 0;
   ino_t m_inode = 0;
   bool m_hadTarget = false;

@@ -11,7 +11,7 @@
 #include "base/JobError.h"
 #include "base/Translation.h"
 
-BufferedArchiveOutput::BufferedArchiveOutput(CArchiveOutputFile& file)
+BufferedArchiveOutput::BufferedArchiveOutput(ArchiveOutputFile& file)
     : m_file(file), m_buffer(std::make_unique_for_overwrite<std::uint8_t[]>(kCapacity)) {
   // Offsets in the archive count from the file's start; the file is written
   // from where it stands.

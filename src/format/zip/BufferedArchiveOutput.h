@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <memory>
 
-class CArchiveOutputFile;
+class ArchiveOutputFile;
 
 class BufferedArchiveOutput {
  public:
   static constexpr std::size_t kCapacity = 1 << 20;
 
-  explicit BufferedArchiveOutput(CArchiveOutputFile& file);
+  explicit BufferedArchiveOutput(ArchiveOutputFile& file);
 
   // The file offset the next byte goes to.
   std::uint64_t Position() const { return m_bufferStart + m_buffered; }
@@ -34,7 +34,7 @@ class BufferedArchiveOutput {
   [[noreturn]] void ThrowWriteError(int error) const;
 
  private:
-  CArchiveOutputFile& m_file;
+  ArchiveOutputFile& m_file;
   std::unique_ptr<std::uint8_t[]> m_buffer;
   std::size_t m_buffered = 0;       // bytes in the buffer, not yet in the file
   std::uint64_t m_bufferStart = 0;  // the file offset of the buffer's first byte

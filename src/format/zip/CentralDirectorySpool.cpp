@@ -15,10 +15,6 @@ CentralDirectorySpool::CentralDirectorySpool(BufferedArchiveOutput& output, std:
       m_scratchFolder(std::move(scratchFolder)),
       m_memory(std::make_unique_for_overwrite<std::uint8_t[]>(kMemoryBound)) {}
 
-CentralDirectorySpool::~CentralDirectorySpool() {
-  if (m_scratchFd >= 0) ::close(m_scratchFd);
-}
-
 std::uint8_t* CentralDirectorySpool::Reserve(std::size_t size) {
   if (kMemoryBound - m_held < size) Spill();
   return m_memory.get() + m_held;
@@ -26,14 +22,14 @@ std::uint8_t* CentralDirectorySpool::Reserve(std::size_t size) {
 
 void CentralDirectorySpool::Advance(std::size_t size) { m_held += size; }
 
-int CentralDirectorySpool::OpenScratchFile() const {
+base::UniqueFd CentralDirectorySpool::OpenScratchFile() const {
   // Unnamed, so that nothing is left behind whatever ends the process.
   const char* temporary = std::getenv("TMPDIR");
   const std::string candidates[] = {m_scratchFolder, temporary && *temporary ? temporary : "/tmp", "/tmp"};
   int error = 0;
   for (const std::string& folder : candidates) {
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0) return fd;
+    base::UniqueFd fd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (fd.Get() >= 0) return fd;
     if (error == 0) error = errno;
   }
   m_output.ThrowWriteError(error);
@@ -41,14 +37,14 @@ int CentralDirectorySpool::OpenScratchFile() const {
 
 void CentralDirectorySpool::Spill() {
   if (m_held == 0) return;
-  if (m_scratchFd < 0) m_scratchFd = OpenScratchFile();
-  if (!base::WriteAll(m_scratchFd, m_memory.get(), m_held)) m_output.ThrowWriteError(errno);
+  if (m_scratchFd.Get() < 0) m_scratchFd = OpenScratchFile();
+  if (!base::WriteAll(m_scratchFd.Get(), m_memory.get(), m_held)) m_output.ThrowWriteError(errno);
   m_spilled += m_held;
   m_held = 0;
 }
 
 void CentralDirectorySpool::CopyTo(BufferedArchiveOutput& output) {
-  if (m_scratchFd < 0) {
+  if (m_scratchFd.Get() < 0) {
     output.Append(m_memory.get(), m_held);
     return;
   }
@@ -58,7 +54,7 @@ void CentralDirectorySpool::CopyTo(BufferedArchiveOutput& output) {
   while (offset < m_spilled) {
     const std::size_t room = output.Room();
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(room, m_spilled - offset));
-    const ssize_t got = ::pread(m_scratchFd, output.Reserve(want), want, static_cast<off_t>(offset));
+    const ssize_t got = ::pread(m_scratchFd.Get(), output.Reserve(want), want, static_cast<off_t>(offset));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) output.ThrowWriteError(got < 0 ? errno : EIO);
     output.Advance(static_cast<std::size_t>(got));

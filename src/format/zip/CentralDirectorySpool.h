@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "base/UniqueFd.h"
+
 class BufferedArchiveOutput;
 
 class CentralDirectorySpool {
@@ -19,7 +21,6 @@ class CentralDirectorySpool {
   // `scratchFolder` is where the scratch file is made first; failures are
   // reported through `output` as failed writes of the archive.
   CentralDirectorySpool(BufferedArchiveOutput& output, std::string scratchFolder);
-  ~CentralDirectorySpool();
   CentralDirectorySpool(const CentralDirectorySpool&) = delete;
   CentralDirectorySpool& operator=(const CentralDirectorySpool&) = delete;
 
@@ -34,12 +35,12 @@ class CentralDirectorySpool {
 
  private:
   void Spill();
-  int OpenScratchFile() const;
+  base::UniqueFd OpenScratchFile() const;
 
   BufferedArchiveOutput& m_output;
   const std::string m_scratchFolder;
   std::unique_ptr<std::uint8_t[]> m_memory;
   std::size_t m_held = 0;        // bytes in memory
   std::uint64_t m_spilled = 0;   // bytes in the scratch file
-  int m_scratchFd = -1;
+  base::UniqueFd m_scratchFd;
 };

@@ -83,7 +83,7 @@ bool NeedsUtf8Mark(const std::string& name) {
 
 class ZipWriter::Impl {
  public:
-  Impl(CArchiveOutputFile& file, const std::string& password)
+  Impl(ArchiveOutputFile& file, const std::string& password)
       : m_output(file), m_spool(m_output, ScratchFolder(file.Target())), m_ciphers(std::make_unique<Ciphers>()) {
     base::ReserveSecretText(m_password, password.size());
     m_password.assign(password);
@@ -409,7 +409,7 @@ void ZipWriter::Impl::WriteEnd(std::uint64_t directoryOffset, std::uint64_t dire
   m_output.Advance(zip_records::PutDirectoryEnd(start, end, m_anyZip64Record));
 }
 
-ZipWriter::ZipWriter(CArchiveOutputFile& file, const std::string& password)
+ZipWriter::ZipWriter(ArchiveOutputFile& file, const std::string& password)
     : m_impl(std::make_unique<Impl>(file, password)) {}
 
 ZipWriter::~ZipWriter() = default;

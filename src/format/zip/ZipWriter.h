@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-class CArchiveOutputFile;
+class ArchiveOutputFile;
 
 struct ZipEntryHeader {
   enum class Encryption { none, traditional, aes256 };
@@ -42,7 +42,7 @@ class ZipWriter {
  public:
   // The password is needed only when entries are encrypted; it is copied
   // into memory kept out of core dumps and wiped on destruction.
-  ZipWriter(CArchiveOutputFile& file, const std::string& password);
+  ZipWriter(ArchiveOutputFile& file, const std::string& password);
   ~ZipWriter();
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;

@@ -107,12 +107,12 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-CZipEntryOutput::CZipEntryOutput(std::string destination, std::vector<std::string> protectedFiles,
+ZipEntryOutput::ZipEntryOutput(std::string destination, std::vector<std::string> protectedFiles,
                                  bool destinationMadeForJob)
     : m_driver(output::ExtractionTarget{std::move(destination), destinationMadeForJob, std::move(protectedFiles)},
                ZipPolicy()) {}
 
-void CZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index, EntryDecodeAhead* ahead) {
+void ZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index, EntryDecodeAhead* ahead) {
   const zipformat::ZipEntry entry = archive.Entry(index);
   const output::EntryHeader header = HeaderOf(entry);
   std::optional<DecodedAheadData> decoded;

@@ -14,12 +14,12 @@
 class CZipArchive;
 class EntryDecodeAhead;
 
-class CZipEntryOutput {
+class ZipEntryOutput {
  public:
   // `protectedFiles` are never replaced (the archive being read).
   // `destinationMadeForJob`: the caller created the destination for this
   // job, so it goes again when the run leaves it empty.
-  CZipEntryOutput(std::string destination, std::vector<std::string> protectedFiles,
+  ZipEntryOutput(std::string destination, std::vector<std::string> protectedFiles,
                   bool destinationMadeForJob);
 
   // Writes entry `index`. A file's data come from `ahead` when its workers

@@ -120,7 +120,7 @@ unsigned ZipExtractThread(JobState& job) {
     job.m_errors.push_back(base::LimitUtf8(text, kMaxErrorText));
   };
   bool wrongPassword = false;
-  CZipEntryOutput output(job.m_destination, {archivePath}, job.m_destinationCreated != 0);
+  ZipEntryOutput output(job.m_destination, {archivePath}, job.m_destinationCreated != 0);
 
   try {
     archive.SetNameCodePage(job.m_nameCodePage);

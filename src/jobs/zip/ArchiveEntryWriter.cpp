@@ -10,7 +10,7 @@
 #include "ZipArchiveCallback.h"
 #include "format/zip/ZipError.h"
 
-ArchiveEntryWriter::ArchiveEntryWriter(CArchiveOutputFile& file, const std::string& password,
+ArchiveEntryWriter::ArchiveEntryWriter(ArchiveOutputFile& file, const std::string& password,
                                        CZipActionCallback* callback, std::vector<std::string>& notes)
     : m_writer(file, password), m_callback(callback), m_notes(notes) {}
 

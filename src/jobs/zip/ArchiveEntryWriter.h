@@ -21,7 +21,7 @@
 #include "EntryPipeline.h"
 #include "format/zip/ZipWriter.h"
 
-class CArchiveOutputFile;
+class ArchiveOutputFile;
 class CZipActionCallback;
 
 class ArchiveEntryWriter {
@@ -37,7 +37,7 @@ class ArchiveEntryWriter {
   };
 
   // `callback` may be null; neither it, the file nor the notes are owned.
-  ArchiveEntryWriter(CArchiveOutputFile& file, const std::string& password, CZipActionCallback* callback,
+  ArchiveEntryWriter(ArchiveOutputFile& file, const std::string& password, CZipActionCallback* callback,
                      std::vector<std::string>& notes);
   ~ArchiveEntryWriter();
   ArchiveEntryWriter(const ArchiveEntryWriter&) = delete;

@@ -1,6 +1,6 @@
 #include "EntryNameTable.h"
 
-std::string CEntryNameTable::NumberedName(const std::string& name, int number) {
+std::string EntryNameTable::NumberedName(const std::string& name, int number) {
   const std::size_t slash = name.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
   std::size_t dot = name.rfind('.');
@@ -9,14 +9,14 @@ std::string CEntryNameTable::NumberedName(const std::string& name, int number) {
   return name.substr(0, dot) + " (" + std::to_string(number) + ")" + name.substr(dot);
 }
 
-std::string CEntryNameTable::FirstComponent(const std::string& name) { return name.substr(0, name.find('/')); }
+std::string EntryNameTable::FirstComponent(const std::string& name) { return name.substr(0, name.find('/')); }
 
-void CEntryNameTable::Plan(const std::vector<std::string>& selectedNames) {
+void EntryNameTable::Plan(const std::vector<std::string>& selectedNames) {
   m_plannedFirsts.clear();
   for (const std::string& name : selectedNames) ++m_plannedFirsts[FirstComponent(name)];
 }
 
-std::optional<std::string> CEntryNameTable::Claim(const std::string& wanted, dev_t device, ino_t inode,
+std::optional<std::string> EntryNameTable::Claim(const std::string& wanted, dev_t device, ino_t inode,
                                                   const std::string& path, bool selected) {
   const std::string first = FirstComponent(wanted);
   // Inside the folder of an item that alone holds its first component.
@@ -35,7 +35,7 @@ std::optional<std::string> CEntryNameTable::Claim(const std::string& wanted, dev
   return Renumber(wanted, owner, path);
 }
 
-std::optional<std::string> CEntryNameTable::Renumber(const std::string& wanted, std::pair<dev_t, ino_t> owner,
+std::optional<std::string> EntryNameTable::Renumber(const std::string& wanted, std::pair<dev_t, ino_t> owner,
                                                      const std::string& path) {
   for (int number = 2;; ++number) {
     std::string name = NumberedName(wanted, number);

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-class CEntryNameTable {
+class EntryNameTable {
  public:
   struct Renamed {
     std::string path;  // the file system path of the object

@@ -16,12 +16,12 @@ CZipArchive::~CZipArchive() {
 void CZipArchive::Open(const std::string& path, OpenMode mode) {
   Close(afterException);
   m_path = path;
-  m_names = CEntryNameTable();
+  m_names = EntryNameTable();
   m_folderNames.clear();
   m_goneFiles.clear();
   m_notes.clear();
   if (mode == zipCreate) {
-    m_output = std::make_unique<CArchiveOutputFile>(path);
+    m_output = std::make_unique<ArchiveOutputFile>(path);
     return;
   }
   m_readSink = std::make_unique<CallbackSink>(m_callback);

@@ -25,10 +25,10 @@
 #include "format/zip/ZipWriter.h"
 
 class ArchiveEntryWriter;
-class CArchiveOutputFile;
+class ArchiveOutputFile;
 class FolderHandle;
 
-struct CZipFileHeader {
+struct ZipFileHeader {
   std::string name;             // stored name as UTF-8, "/" separators
   std::uint64_t uncompressedSize = 0;
   std::uint64_t compressedSize = 0;
@@ -87,7 +87,7 @@ class CZipArchive {
   void AddNewFiles(const std::string& folder, int level);
 
   // Entries stored under another name than their own, as that was taken.
-  const std::vector<CEntryNameTable::Renamed>& RenamedEntries() const { return m_names.RenamedEntries(); }
+  const std::vector<EntryNameTable::Renamed>& RenamedEntries() const { return m_names.RenamedEntries(); }
   // Whether closing the new archive moved an earlier file at its path to the trash.
   bool TrashedEarlierFile() const { return m_trashedEarlierFile; }
   // Files listed in a folder's tree that were gone before they could be added.
@@ -101,7 +101,7 @@ class CZipArchive {
   // the OEM code page of the user's locale.
   void SetNameCodePage(int codePage) { m_nameCodePage = codePage; }
   std::uint64_t GetCount() const;
-  CZipFileHeader GetFileInfo(std::uint64_t index) const;
+  ZipFileHeader GetFileInfo(std::uint64_t index) const;
   // The entry as the reader has it, valid until the next call.
   const zipformat::ZipEntry& Entry(std::uint64_t index) const;
   // Reads, decrypts and decompresses the entry, writing nothing; the
@@ -150,9 +150,9 @@ class CZipArchive {
   int m_nameCodePage = 0;
   std::string m_root;
   CZipActionCallback* m_callback = nullptr;
-  std::unique_ptr<CArchiveOutputFile> m_output;  // while an archive is created
+  std::unique_ptr<ArchiveOutputFile> m_output;  // while an archive is created
   std::unique_ptr<ArchiveEntryWriter> m_entryWriter;
-  CEntryNameTable m_names;
+  EntryNameTable m_names;
   std::map<std::string, std::string> m_folderNames;  // selected folder -> its entry name
   std::vector<std::string> m_goneFiles;
   std::vector<std::string> m_notes;

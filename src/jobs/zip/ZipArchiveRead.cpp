@@ -5,8 +5,8 @@
 
 namespace {
 
-CZipFileHeader HeaderOf(const zipformat::ZipEntry& entry) {
-  CZipFileHeader header;
+ZipFileHeader HeaderOf(const zipformat::ZipEntry& entry) {
+  ZipFileHeader header;
   header.name = entry.name;
   header.uncompressedSize = entry.size;
   header.compressedSize = entry.packedSize;
@@ -31,7 +31,7 @@ const zipformat::ZipEntry& CZipArchive::Entry(std::uint64_t index) const {
   return m_reader->Entry(index);
 }
 
-CZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const { return HeaderOf(Entry(index)); }
+ZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const { return HeaderOf(Entry(index)); }
 
 std::unique_ptr<zipformat::EntryReader> CZipArchive::OpenEntry(std::uint64_t index) const {
   const zipformat::ZipEntry& entry = Entry(index);
