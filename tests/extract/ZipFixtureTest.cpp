@@ -7,7 +7,6 @@
 
 #include "ExtractTestSupport.h"
 #include "FixtureTree.h"
-#include "format/zip/methods/MethodDecoder.h"
 
 using namespace extract_test;
 using testing_support::Fixture;
@@ -16,11 +15,8 @@ using testing_support::IsolatedSettings;
 namespace {
 
 struct Row {
-  const char* archive;   // the part given to the program
-  const char* fixture;   // its entry in expected.json
-  // A method whose decoder is still being written: until it lands the row
-  // only checks that the entry is named as undecodable.
-  std::uint16_t pendingMethod = 0;
+  const char* archive;  // the part given to the program
+  const char* fixture;  // its entry in expected.json
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.archive; }
@@ -28,14 +24,14 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.archive; }
 const Row kRows[] = {
     {"deflate64.zip", "deflate64.zip"},
     {"extra-field-padding.zip", "extra-field-padding.zip"},
-    {"implode.zip", "implode.zip", 6},
+    {"implode.zip", "implode.zip"},
     {"java-archive.jar", "java-archive.jar"},
     {"lzma.zip", "lzma.zip"},
     {"pipe-entry.zip", "pipe-entry.zip"},
     {"ppmd.zip", "ppmd.zip"},
     {"prefix-bytes.zip", "prefix-bytes.zip"},
     {"self-extracting", "self-extracting"},
-    {"shrink.zip", "shrink.zip", 1},
+    {"shrink.zip", "shrink.zip"},
     {"split.zip", "split.zip"},
     // Whichever part of a split archive is chosen, the whole set is read.
     {"split.z01", "split.zip"},
@@ -72,13 +68,6 @@ TEST_P(ZipFixtureTest, ExtractsExactlyWhatThePeersWroteAndTestsClean) {
   extractor.classicFolderAnswers.push_back(out.str());
   if (fixture.password) extractor.passwordAnswers.push_back(*fixture.password);
   const auto run = RunVerb(extractor, "?UnpackTo?", archive);
-  if (row.pendingMethod != 0 && !zipformat::IsDecodedMethod(row.pendingMethod)) {
-    ASSERT_FALSE(extractor.boxes.empty());
-    EXPECT_NE(extractor.boxes[0].text.find("its compression method, " + zipformat::MethodName(row.pendingMethod)),
-              std::string::npos)
-        << extractor.boxes[0].text;
-    return;
-  }
   EXPECT_TRUE(extractor.boxes.empty()) << BoxTexts(extractor).front();
   EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);
   const testing_support::FixtureTree actual = testing_support::SnapshotForFixtures(out.str());
