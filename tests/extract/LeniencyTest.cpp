@@ -37,6 +37,12 @@ def plain(path, **options):
     z.writestr('a.txt', b'alpha')
     z.writestr('dir/b.txt', b'beta')
     z.close()
+# Cuts the archive at `path` into pieces of 100 bytes, STEM.001, STEM.002, ...
+def cut(path, stem):
+    data = open(path, 'rb').read()
+    os.remove(path)
+    for number, start in enumerate(range(0, len(data), 100)):
+        open(stem + '.%03d' % (number + 1), 'wb').write(data[start:start + 100])
 def end_record(data):
     return data.rfind(b'PK\x05\x06')
 )";
@@ -121,16 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"Damaged or not a zip file. Entry 1, a.txt: its local header names another file."},
             {{"dir/b.txt", "beta"}}},
         Row{"ACutArchiveChosenByItsSecondPiece",
-            "plain(path)\ndata = open(path, 'rb').read()\nos.remove(path)\n"
-            "for number, start in enumerate(range(0, len(data), 100)):\n"
-            "    open(path + '.%03d' % (number + 1), 'wb').write(data[start:start + 100])",
+            "plain(path)\ncut(path, path)",
             "archive.zip.002", {}, kPlainFiles},
         // Only the first piece's bytes say what the set is.
         Row{"ACutArchiveWhoseNameSaysNothing",
-            "plain(path)\ndata = open(path, 'rb').read()\nos.remove(path)\n"
-            "for number, start in enumerate(range(0, len(data), 100)):\n"
-            "    open(path[:-4] + '.%03d' % (number + 1), 'wb').write(data[start:start + 100])",
+            "plain(path)\ncut(path, path[:-4])",
             "archive.003", {}, kPlainFiles},
+        // A piece missing from a cut archive is named when one after it is
+        // there, whichever piece is chosen.
+        Row{"ACutArchiveWithAPieceMissingChosenByTheFirst",
+            "plain(path)\ncut(path, path)\nos.remove(path + '.002')",
+            "archive.zip.001", {"Cannot find volume %D/archive.zip.002"}, {}},
+        Row{"ACutArchiveWithAPieceMissingChosenByALaterPiece",
+            "plain(path)\ncut(path, path)\nos.remove(path + '.002')",
+            "archive.zip.003", {"Cannot find volume %D/archive.zip.002"}, {}},
         Row{"ASplitArchiveWithAPartMissing",
             "import subprocess\nsource = os.path.dirname(path) + '/source'\nos.makedirs(source)\n"
             "open(source + '/big.bin', 'wb').write(os.urandom(300000))\n"

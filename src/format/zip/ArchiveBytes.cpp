@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 
@@ -20,6 +21,14 @@ bool AllDigits(const std::string& text) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   }
   return true;
+}
+
+// The number that a piece's digits give, held at a bound no set reaches.
+std::uint64_t PieceNumber(const std::string& digits) {
+  constexpr std::uint64_t kBound = std::uint64_t{1} << 40;
+  std::uint64_t number = 0;
+  for (const char digit : digits) number = std::min(kBound, number * 10 + static_cast<std::uint64_t>(digit - '0'));
+  return number;
 }
 
 bool Exists(const std::string& path) {
@@ -71,11 +80,16 @@ ArchiveBytes::ArchiveBytes(const std::string& path) {
     return;
   }
   if (lower.size() >= 3 && AllDigits(lower)) {
-    // A cut archive: NAME.001, NAME.002, ... from the first on.
+    // A cut archive: NAME.001, NAME.002, ... from the first on, up to the
+    // first missing piece, which is named when the chosen piece or the one
+    // after it is there.
+    const std::uint64_t chosen = PieceNumber(lower);
     for (std::uint32_t number = 1;; ++number) {
       const std::string part = m_base + "." + Number(number, extension.size());
       if (!Exists(part)) {
-        if (number == 1) ThrowMissing(part);
+        if (number == 1 || chosen > number || Exists(m_base + "." + Number(number + 1, extension.size()))) {
+          ThrowMissing(part);
+        }
         break;
       }
       Add(part);

@@ -4,7 +4,8 @@
 // writes NAME.z01, NAME.z02, ... and NAME.zip last, each part a disk of
 // its own that the records number; others cut one archive into NAME.001,
 // NAME.002, ... (NAME often ending in .zip), which read as one are the
-// archive. Whichever part is chosen, the whole set is read.
+// archive. Whichever part is chosen, the whole set is read, and a part
+// missing from it is named.
 #pragma once
 
 #include <cstddef>
