@@ -98,17 +98,11 @@ TEST(Rar5Crypto, KeysAreThoseOfPbkdf2AtThreeRoundCounts) {
             rar::DeriveRar5Keys(std::string(127, 'k'), salt, count).key);
 }
 
-// The scanned set of an archive, read with `password` (none: no keyring).
-rar::ScannedSet Scan(const std::string& path, const std::optional<std::string>& password) {
-  std::optional<rar::RarKeyring> keys;
-  if (password) keys.emplace(*password);
-  rar::ScannedSet set;
-  const std::function<void()> nothing = [] {};
-  rar::ScanSet(path, keys ? &*keys : nullptr, nothing, set);
-  return set;
+WholeSet Scan(const std::string& path, const std::optional<std::string>& password) {
+  return ReadWholeSet(path, password);
 }
 
-std::vector<rar::SetItem::Kind> ItemKinds(const rar::ScannedSet& set) {
+std::vector<rar::SetItem::Kind> ItemKinds(const WholeSet& set) {
   std::vector<rar::SetItem::Kind> kinds;
   for (const rar::SetItem& item : set.items) kinds.push_back(item.kind);
   return kinds;
@@ -121,14 +115,14 @@ class Rar5Fixture : public testing::TestWithParam<const char*> {};
 TEST_P(Rar5Fixture, ListsTheEntriesThePeersExtracted) {
   SKIP_WITHOUT_RAR5_FIXTURES();
   const Fixture& fixture = FixtureNamed(GetParam());
-  const rar::ScannedSet set = Scan(fixture.path, fixture.password);
-  EXPECT_EQ(set.signature, rar::Signature::kRar5);
+  const WholeSet set = Scan(fixture.path, fixture.password);
+  EXPECT_EQ(set.start.signature, rar::Signature::kRar5);
   std::map<std::string, std::uint64_t> files;
   for (const rar::SetItem& item : set.items) {
     ASSERT_TRUE(item.kind == rar::SetItem::kEntry || item.kind == rar::SetItem::kVolume)
         << item.kind << " " << item.text;
     if (item.kind != rar::SetItem::kEntry) continue;
-    const rar::SetEntry& entry = set.entries[item.entry];
+    const rar::SetEntry& entry = item.entry;
     EXPECT_TRUE(entry.complete && !entry.truncated && !entry.continued) << entry.header.name;
     EXPECT_TRUE(entry.header.rar5);
     if (entry.header.IsDirectory() || entry.header.OldVersion()) continue;
@@ -166,23 +160,23 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Rar5Fixture,
 TEST(Rar5Headers, EncryptedHeadersNeedTheRightPassword) {
   SKIP_WITHOUT_RAR5_FIXTURES();
   const std::string path = Rar5FixturesDir() + "/rar5-hpsw.rar";
-  const rar::ScannedSet none = Scan(path, std::nullopt);
-  EXPECT_EQ(none.signature, rar::Signature::kRar5);
+  const WholeSet none = Scan(path, std::nullopt);
+  EXPECT_EQ(none.start.signature, rar::Signature::kRar5);
   EXPECT_EQ(ItemKinds(none), std::vector<rar::SetItem::Kind>{rar::SetItem::kNeedPassword});
   EXPECT_TRUE(none.entries.empty());
-  const rar::ScannedSet wrong = Scan(path, "Password");
+  const WholeSet wrong = Scan(path, "Password");
   EXPECT_EQ(ItemKinds(wrong), std::vector<rar::SetItem::Kind>{rar::SetItem::kBadPassword});
   EXPECT_TRUE(wrong.entries.empty());
-  const rar::ScannedSet right = Scan(path, "password");
+  const WholeSet right = Scan(path, "password");
   EXPECT_EQ(right.entries.size(), 2u);
-  EXPECT_EQ(right.mainFlags & rar::kMainEncryptedHeaders, rar::kMainEncryptedHeaders);
+  EXPECT_EQ(right.start.mainFlags & rar::kMainEncryptedHeaders, rar::kMainEncryptedHeaders);
 }
 
 TEST(Rar5Headers, AVolumeSetIsJoinedWithThePartsPackedCrcs) {
   SKIP_WITHOUT_RAR5_FIXTURES();
-  const rar::ScannedSet set = Scan(Rar5FixturesDir() + "/rar5-vols.part1.rar", std::nullopt);
+  const WholeSet set = Scan(Rar5FixturesDir() + "/rar5-vols.part1.rar", std::nullopt);
   ASSERT_EQ(set.volumes.size(), 3u);
-  EXPECT_EQ(set.mainFlags & (rar::kMainVolume | rar::kMainFirstVolume),
+  EXPECT_EQ(set.start.mainFlags & (rar::kMainVolume | rar::kMainFirstVolume),
             rar::kMainVolume | rar::kMainFirstVolume);
   ASSERT_EQ(set.entries.size(), 2u);
   const rar::SetEntry& big = set.entries[0];
@@ -212,7 +206,7 @@ TEST_P(Rar5StoredEntry, DataMatchTheirChecks) {
   const Fixture& fixture = FixtureNamed(GetParam().fixture);
   std::optional<rar::RarKeyring> keys;
   if (fixture.password) keys.emplace(*fixture.password);
-  const rar::ScannedSet set = Scan(fixture.path, fixture.password);
+  const WholeSet set = Scan(fixture.path, fixture.password);
   const rar::SetEntry* found = nullptr;
   for (const rar::SetEntry& entry : set.entries) {
     if (entry.header.name == GetParam().entry) found = &entry;
@@ -256,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rar5Crypto, ThePasswordCheckValueTellsAWrongPassword) {
   SKIP_WITHOUT_RAR5_FIXTURES();
-  const rar::ScannedSet set = Scan(Rar5FixturesDir() + "/rar5-psw.rar", std::nullopt);
+  const WholeSet set = Scan(Rar5FixturesDir() + "/rar5-psw.rar", std::nullopt);
   ASSERT_FALSE(set.entries.empty());
   const rar::Rar5Encryption& encryption = set.entries[0].header.rar5Encryption;
   ASSERT_TRUE(encryption.supported && encryption.hasCheck);

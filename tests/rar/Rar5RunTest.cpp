@@ -156,6 +156,37 @@ TEST(Rar5Run, ADictionaryTooLargeForTheMachineIsRefusedWithTheMemoryItNeeds) {
       << output;
 }
 
+// Times (Windows file times, Unix times with nanoseconds) and attributes
+// (Windows read-only, Unix modes) as bsdtar restores them, to the second.
+TEST(Rar5Run, TimesAndAttributesAreThoseAPeerRestores) {
+  SKIP_WITHOUT_RAR5_FIXTURES();
+  if (testing_support::RunCommand("command -v bsdtar >/dev/null") != 0) GTEST_SKIP() << "no bsdtar";
+  for (const char* name : {"test_read_format_rar5_win32.rar", "rar5-subdirs.rar"}) {
+    SCOPED_TRACE(name);
+    TempDir ours;
+    TempDir peers;
+    ScriptedFrontEnd ui;
+    RunRarVerb(ui, "?UnpackTo?", FixtureNamed(name).path, ours.str());
+    ASSERT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
+    ASSERT_EQ(testing_support::RunCommand("cd " + testing_support::ShellQuote(peers.str()) +
+                                          " && bsdtar -xf " +
+                                          testing_support::ShellQuote(FixtureNamed(name).path)),
+              0);
+    std::size_t compared = 0;
+    for (const auto& item : fs::recursive_directory_iterator(peers.path())) {
+      const std::string relative = fs::relative(item.path(), peers.path()).string();
+      struct stat peer {};
+      struct stat mine {};
+      ASSERT_EQ(::lstat(item.path().c_str(), &peer), 0);
+      ASSERT_EQ(::lstat((ours / relative).c_str(), &mine), 0) << relative;
+      EXPECT_EQ(mine.st_mtim.tv_sec, peer.st_mtim.tv_sec) << relative;
+      EXPECT_EQ(mine.st_mode & 07777, peer.st_mode & 07777) << relative;
+      ++compared;
+    }
+    EXPECT_GT(compared, 5u);
+  }
+}
+
 RarTestEntry LinkEntry(const std::string& name, int type, const std::string& target) {
   RarTestEntry entry{name, ""};
   entry.attributes = type == 1 ? 0120777 : 0100644;

@@ -364,6 +364,26 @@ TEST(RarHostile, DebugSwitchKeepsTheDecoderDiagnostics) {
 
 namespace {
 
+// Writes the set's entries into a plain archive for `decoder`; answers
+// where it finds each.
+std::vector<std::uint64_t> PlainArchiveOf(rar::RarDecoder& decoder, const WholeSet& set,
+                                          const std::vector<rar::SetEntry>& entries) {
+  std::uint64_t packed = 0;
+  for (const rar::SetEntry& entry : entries) {
+    for (const rar::EntryPart& part : entry.parts) packed += part.size;
+  }
+  const std::function<void()> nothing = [] {};
+  std::vector<std::uint64_t> offsets;
+  EXPECT_TRUE(decoder.BeginPlainArchive(set.start.signature, set.start.Solid(), packed));
+  for (const rar::SetEntry& entry : entries) {
+    std::uint64_t offset = 0;
+    EXPECT_TRUE(decoder.Add(entry, nullptr, nothing, &offset)) << entry.header.name;
+    offsets.push_back(offset);
+  }
+  EXPECT_TRUE(decoder.StartOnPlainArchive(nothing));
+  return offsets;
+}
+
 TEST(RarDecoder, LargeSetsAreRewrittenIntoAnUnnamedFileThatLeavesNothing) {
   SKIP_WITHOUT_RAR_FIXTURES();
   TempDir temp;
@@ -371,21 +391,20 @@ TEST(RarDecoder, LargeSetsAreRewrittenIntoAnUnnamedFileThatLeavesNothing) {
   const std::string saved = previous ? previous : "";
   ::setenv("TMPDIR", temp.str().c_str(), 1);
   {
-    rar::ScannedSet set;
-    const std::function<void()> nothing = [] {};
-    rar::ScanSet(RarFixturesDir() + "/rar3-vols.part1.rar", nullptr, nothing, set);
+    const WholeSet set = ReadWholeSet(RarFixturesDir() + "/rar3-vols.part1.rar", std::nullopt);
     ASSERT_EQ(set.volumes.size(), 3u);
     // Present the stored entries as if compressed data, through the file.
-    std::vector<std::size_t> indices;
-    for (std::size_t i = 0; i < set.entries.size(); ++i) {
-      if (!set.entries[i].header.IsDirectory()) indices.push_back(i);
+    std::vector<rar::SetEntry> entries;
+    for (const rar::SetEntry& entry : set.entries) {
+      if (!entry.header.IsDirectory()) entries.push_back(entry);
     }
     rar::RarDecoder decoder(0);
-    ASSERT_TRUE(decoder.Prepare(set, indices, nullptr, nothing));
+    const std::vector<std::uint64_t> offsets = PlainArchiveOf(decoder, set, entries);
+    ASSERT_EQ(offsets.size(), entries.size());
     EXPECT_TRUE(fs::is_empty(temp.path()));
-    for (std::size_t index : indices) {
-      const rar::SetEntry& entry = set.entries[index];
-      ASSERT_TRUE(decoder.Select(index, entry.header.unpSize)) << entry.header.name;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const rar::SetEntry& entry = entries[i];
+      ASSERT_TRUE(decoder.Select(offsets[i], entry.header.unpSize)) << entry.header.name;
       std::string data(entry.header.unpSize, '\0');
       ASSERT_TRUE(decoder.Read(data.data(), data.size())) << entry.header.name;
       EXPECT_EQ(Crc32(data.data(), data.size()), entry.crc) << entry.header.name;
@@ -406,27 +425,26 @@ namespace {
 // An entry read only in part is passed over before the next one is decoded.
 TEST(RarDecoder, AnEntryLeftUnfinishedDoesNotDisturbTheNext) {
   SKIP_WITHOUT_RAR_FIXTURES();
-  rar::ScannedSet set;
-  const std::function<void()> nothing = [] {};
-  rar::ScanSet(RarFixturesDir() + "/rar3-vols.part1.rar", nullptr, nothing, set);
-  std::vector<std::size_t> indices;
-  for (std::size_t i = 0; i < set.entries.size(); ++i) {
-    if (!set.entries[i].header.IsDirectory() && !set.entries[i].continued) indices.push_back(i);
+  const WholeSet set = ReadWholeSet(RarFixturesDir() + "/rar3-vols.part1.rar", std::nullopt);
+  std::vector<rar::SetEntry> entries;
+  for (const rar::SetEntry& entry : set.entries) {
+    if (!entry.header.IsDirectory() && !entry.continued) entries.push_back(entry);
   }
-  ASSERT_GE(indices.size(), 2u);
+  ASSERT_GE(entries.size(), 2u);
   rar::RarDecoder decoder;
-  ASSERT_TRUE(decoder.Prepare(set, indices, nullptr, nothing));
-  for (std::size_t index : indices) {
-    const rar::SetEntry& entry = set.entries[index];
+  const std::vector<std::uint64_t> offsets = PlainArchiveOf(decoder, set, entries);
+  ASSERT_EQ(offsets.size(), entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const rar::SetEntry& entry = entries[i];
     SCOPED_TRACE(entry.header.name);
-    ASSERT_TRUE(decoder.Select(index, entry.header.unpSize));
+    ASSERT_TRUE(decoder.Select(offsets[i], entry.header.unpSize));
     std::string part(std::min<std::uint64_t>(entry.header.unpSize, 100000) / 2, '\0');
     ASSERT_TRUE(decoder.Read(part.data(), part.size()));
   }
-  for (std::size_t index : indices) {
-    const rar::SetEntry& entry = set.entries[index];
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const rar::SetEntry& entry = entries[i];
     SCOPED_TRACE(entry.header.name);
-    ASSERT_TRUE(decoder.Select(index, entry.header.unpSize));
+    ASSERT_TRUE(decoder.Select(offsets[i], entry.header.unpSize));
     std::string data(entry.header.unpSize, '\0');
     ASSERT_TRUE(decoder.Read(data.data(), data.size()));
     EXPECT_EQ(Crc32(data.data(), data.size()), entry.crc);

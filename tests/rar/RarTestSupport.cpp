@@ -55,4 +55,19 @@ const Fixture& FixtureNamed(const std::string& name) {
   return none;
 }
 
+WholeSet ReadWholeSet(const std::string& firstVolume, const std::optional<std::string>& password) {
+  std::optional<rar::RarKeyring> keys;
+  if (password) keys.emplace(*password);
+  rar::SetReader reader(firstVolume, keys ? &*keys : nullptr, [] {});
+  WholeSet set;
+  set.start = reader.Start();
+  rar::SetItem item;
+  while (reader.Next(item)) {
+    if (item.kind == rar::SetItem::kEntry) set.entries.push_back(item.entry);
+    set.items.push_back(std::move(item));
+  }
+  set.volumes = reader.Volumes();
+  return set;
+}
+
 }  // namespace rar_test

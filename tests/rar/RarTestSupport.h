@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FixtureTree.h"
+#include "format/rar/RarSet.h"
 #include "TestHarness.h"
 
 namespace rar_test {
@@ -39,5 +40,16 @@ inline Tree Snapshot(const std::string& root) { return testing_support::Snapshot
 // The fixtures listed in the expected.json of the RAR and RAR 5 folders.
 std::vector<Fixture> LoadFixtures();
 const Fixture& FixtureNamed(const std::string& name);
+
+// A set read whole at once: its start, its items in order and the entries
+// among them, and its volumes.
+struct WholeSet {
+  rar::SetStart start;
+  std::vector<rar::SetItem> items;
+  std::vector<rar::SetEntry> entries;
+  std::vector<std::string> volumes;
+};
+// Read with `password` (none: no keyring).
+WholeSet ReadWholeSet(const std::string& firstVolume, const std::optional<std::string>& password);
 
 }  // namespace rar_test

@@ -50,73 +50,83 @@ void RarDecoder::Release() {
   m_session.Stop();
   if (m_plainFd >= 0) ::close(m_plainFd);
   m_plainFd = -1;
+  if (m_encrypted) base::SecureWipe(m_block.data(), m_block.size());
 }
 
 bool RarDecoder::Append(const void* data, std::size_t size) {
-  return base::WriteAll(m_plainFd, data, size);
+  if (!base::WriteAll(m_plainFd, data, size)) return false;
+  m_written += size;
+  return true;
 }
 
-bool RarDecoder::Prepare(const ScannedSet& set, const std::vector<std::size_t>& indices,
-                         RarKeyring* keys, const std::function<void()>& progress) {
+bool RarDecoder::StartOnVolume(const std::string& volume, std::uint64_t workBytes,
+                               const std::function<void()>& progress) {
   Release();
-  m_offsets.clear();
+  m_plainFd = ::open(volume.c_str(), O_RDONLY | O_CLOEXEC);
+  if (m_plainFd < 0) return false;
+  decoder::DecoderArguments arguments;
+  arguments.format = decoder::DecoderFormat::kRar4;
+  arguments.cpuSeconds = kCpuFloorSeconds + workBytes / kBytesPerCpuSecond;
+  arguments.memoryBytes = decoder::kRar4DecoderMemory;
+  return StartDecoder(arguments, progress);
+}
+
+bool RarDecoder::BeginPlainArchive(Signature format, bool solid, std::uint64_t packedBytes) {
+  Release();
   m_damagedParts.clear();
-  if (indices.empty()) return true;
+  m_format = format;
+  m_written = 0;
+  m_entries = 0;
+  m_workBytes = 0;
+  m_dictionary = 0;
+  m_encrypted = false;
+  m_plainFd = packedBytes > m_memoryLimit ? OpenAnonymousFile() : OpenMemoryFile();
+  if (m_plainFd < 0) return false;
+  const std::vector<std::uint8_t> start = PlainArchiveStart(format, solid);
+  return Append(start.data(), start.size());
+}
 
-  // A plain RAR 4 archive of one volume is read as it is; anything else is
-  // rewritten, RAR 5 archives always, so that the decoder sees none of
-  // their service records.
-  bool direct = set.signature == Signature::kRar4 && set.volumes.size() == 1 &&
-                set.archiveStart == 0 && !(set.mainFlags & kMainEncryptedHeaders);
-  bool encrypted = false;
-  std::uint64_t packed = 0;
-  std::uint64_t unpacked = 0;
-  for (std::size_t index : indices) {
-    const SetEntry& entry = set.entries[index];
-    if (entry.parts.size() != 1 || entry.header.Encrypted()) direct = false;
-    for (const EntryPart& part : entry.parts) packed = SaturatingSum(packed, part.size);
-    unpacked = SaturatingSum(unpacked, entry.header.unpSize);
-    encrypted = encrypted || entry.header.Encrypted();
+bool RarDecoder::Add(const SetEntry& entry, RarKeyring* keys, const std::function<void()>& progress,
+                     std::uint64_t* offset) {
+  PackedDataReader reader(entry, keys);
+  std::uint64_t size = reader.TotalSize();
+  // Stored data is not padded for the decoder: the entry's size is the data.
+  if (entry.header.method == kMethodStored) size = std::min(size, entry.header.unpSize);
+  const std::vector<std::uint8_t> header = PlainFileHeader(m_format, entry, size, m_entries++);
+  *offset = m_written;
+  if (!Append(header.data(), header.size())) return false;
+  if (m_block.empty()) m_block.resize(kCopyBlock);
+  m_encrypted = m_encrypted || entry.header.Encrypted();
+  std::uint64_t left = size;
+  while (left > 0) {
+    progress();
+    std::size_t got = 0;
+    if (!reader.Read(m_block.data(), m_block.size(), &got) || got == 0) return false;
+    const std::size_t use = static_cast<std::size_t>(std::min<std::uint64_t>(got, left));
+    if (!Append(m_block.data(), use)) return false;
+    left -= use;
   }
+  if (!reader.DamagedParts().empty()) m_damagedParts[*offset] = reader.DamagedParts();
+  m_workBytes = SaturatingSum(m_workBytes, SaturatingSum(reader.TotalSize(), entry.header.unpSize));
+  m_dictionary = std::max(m_dictionary, entry.header.dictionarySize);
+  return true;
+}
 
-  if (direct) {
-    for (std::size_t index : indices) m_offsets[index] = set.entries[index].header.headerOffset;
-    m_plainFd = ::open(set.volumes.front().c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_plainFd < 0) return false;
+bool RarDecoder::StartOnPlainArchive(const std::function<void()>& progress) {
+  if (m_encrypted) base::SecureWipe(m_block.data(), m_block.size());
+  const std::vector<std::uint8_t> end = PlainArchiveEnd(m_format);
+  if (!Append(end.data(), end.size())) return false;
+  decoder::DecoderArguments arguments;
+  arguments.cpuSeconds = kCpuFloorSeconds + m_workBytes / kBytesPerCpuSecond;
+  if (m_format == Signature::kRar5) {
+    // Room for the largest dictionary of the entries it is given.
+    arguments.format = decoder::DecoderFormat::kRar5;
+    arguments.memoryBytes = decoder::Rar5DecoderMemory(m_dictionary);
   } else {
-    m_plainFd = packed > m_memoryLimit ? OpenAnonymousFile() : OpenMemoryFile();
-    if (m_plainFd < 0) return false;
-    const std::vector<std::uint8_t> start = PlainArchiveStart(set.signature, set.Solid());
-    if (!Append(start.data(), start.size())) return false;
-    std::uint64_t offset = start.size();
-    std::vector<std::uint8_t> block(kCopyBlock);
-    for (std::size_t index : indices) {
-      const SetEntry& entry = set.entries[index];
-      PackedDataReader reader(entry, keys);
-      std::uint64_t size = reader.TotalSize();
-      // Stored data is not padded for the decoder: the entry's size is the data.
-      if (entry.header.method == kMethodStored) size = std::min(size, entry.header.unpSize);
-      const std::vector<std::uint8_t> header = PlainFileHeader(set.signature, entry, size, index);
-      m_offsets[index] = offset;
-      if (!Append(header.data(), header.size())) return false;
-      offset += header.size();
-      std::uint64_t left = size;
-      while (left > 0) {
-        progress();
-        std::size_t got = 0;
-        if (!reader.Read(block.data(), block.size(), &got) || got == 0) return false;
-        const std::size_t use = static_cast<std::size_t>(std::min<std::uint64_t>(got, left));
-        if (!Append(block.data(), use)) return false;
-        left -= use;
-        offset += use;
-      }
-      if (!reader.DamagedParts().empty()) m_damagedParts[index] = reader.DamagedParts();
-    }
-    if (encrypted) base::SecureWipe(block.data(), block.size());
-    const std::vector<std::uint8_t> end = PlainArchiveEnd(set.signature);
-    if (!Append(end.data(), end.size())) return false;
+    arguments.format = decoder::DecoderFormat::kRar4;
+    arguments.memoryBytes = decoder::kRar4DecoderMemory;
   }
-  return StartDecoder(set, indices, SaturatingSum(packed, unpacked), progress);
+  return StartDecoder(arguments, progress);
 }
 
 std::uint64_t RarDecoder::MemoryForDecoders() {
@@ -133,28 +143,14 @@ std::uint64_t RarDecoder::MemoryForDecoders() {
   return memory;
 }
 
-const std::vector<std::string>& RarDecoder::DamagedParts(std::size_t entryIndex) const {
+const std::vector<std::string>& RarDecoder::DamagedParts(std::uint64_t offset) const {
   static const std::vector<std::string> none;
-  const auto found = m_damagedParts.find(entryIndex);
+  const auto found = m_damagedParts.find(offset);
   return found == m_damagedParts.end() ? none : found->second;
 }
 
-bool RarDecoder::StartDecoder(const ScannedSet& set, const std::vector<std::size_t>& indices,
-                              std::uint64_t workBytes, const std::function<void()>& progress) {
-  decoder::DecoderArguments arguments;
-  arguments.cpuSeconds = kCpuFloorSeconds + workBytes / kBytesPerCpuSecond;
-  if (set.signature == Signature::kRar5) {
-    // Room for the largest dictionary of the entries it is given.
-    std::uint64_t dictionary = 0;
-    for (std::size_t index : indices) {
-      dictionary = std::max(dictionary, set.entries[index].header.dictionarySize);
-    }
-    arguments.format = decoder::DecoderFormat::kRar5;
-    arguments.memoryBytes = decoder::Rar5DecoderMemory(dictionary);
-  } else {
-    arguments.format = decoder::DecoderFormat::kRar4;
-    arguments.memoryBytes = decoder::kRar4DecoderMemory;
-  }
+bool RarDecoder::StartDecoder(const decoder::DecoderArguments& arguments,
+                              const std::function<void()>& progress) {
   const bool started = m_session.Start(m_plainFd, arguments, progress);
   // The helper keeps its own mapping of the archive.
   ::close(m_plainFd);
@@ -162,10 +158,8 @@ bool RarDecoder::StartDecoder(const ScannedSet& set, const std::vector<std::size
   return started;
 }
 
-bool RarDecoder::Select(std::size_t entryIndex, std::uint64_t unpSize) {
-  const auto found = m_offsets.find(entryIndex);
-  if (found == m_offsets.end()) return false;
-  return m_session.Select(found->second, unpSize);
+bool RarDecoder::Select(std::uint64_t offset, std::uint64_t unpSize) {
+  return m_session.Select(offset, unpSize);
 }
 
 bool RarDecoder::Read(void* buffer, std::size_t size) { return m_session.Read(buffer, size); }

@@ -27,22 +27,35 @@ namespace rar {
 
 class RarDecoder {
  public:
-  // Archives with up to `memoryLimit` bytes of packed data are rewritten
-  // into memory, larger ones into the temporary file.
+  // Plain archives with up to `memoryLimit` bytes of packed data are kept
+  // in memory, larger ones in the temporary file.
   explicit RarDecoder(std::uint64_t memoryLimit = 64ull << 20) : m_memoryLimit(memoryLimit) {}
   ~RarDecoder();
   RarDecoder(const RarDecoder&) = delete;
   RarDecoder& operator=(const RarDecoder&) = delete;
 
-  // Presents the entries `indices` of `set` to the decoder. `progress` runs
-  // between copied blocks and while the decoder is at work, and may throw to
-  // stop. False when a volume cannot be read or the decoder refuses the
-  // result.
-  bool Prepare(const ScannedSet& set, const std::vector<std::size_t>& indices, RarKeyring* keys,
-               const std::function<void()>& progress);
+  // `progress` below runs between copied blocks and while the decoder is at
+  // work, and may throw to stop. Each Start answers false when the decoder
+  // refuses the archive or cannot be started.
 
-  // Moves to an entry given to Prepare; false when the decoder cannot read it.
-  bool Select(std::size_t entryIndex, std::uint64_t unpSize);
+  // A plain RAR 4 archive of one volume is read as it is: its entries are
+  // found at the offsets of their headers. `workBytes` (the packed and
+  // unpacked bytes of what it will decode) sets the decoder's CPU time.
+  bool StartOnVolume(const std::string& volume, std::uint64_t workBytes,
+                     const std::function<void()>& progress);
+
+  // Any other archive is written out for the decoder as a plain one of
+  // `format`, entry by entry; `packedBytes` of data are to come.
+  bool BeginPlainArchive(Signature format, bool solid, std::uint64_t packedBytes);
+  // Appends an entry, its data decrypted with `keys` (null: no password);
+  // `*offset` is where the decoder finds it. False when a volume cannot be
+  // read.
+  bool Add(const SetEntry& entry, RarKeyring* keys, const std::function<void()>& progress,
+           std::uint64_t* offset);
+  bool StartOnPlainArchive(const std::function<void()>& progress);
+
+  // Moves to the entry at `offset`; false when the decoder cannot read it.
+  bool Select(std::uint64_t offset, std::uint64_t unpSize);
   // Decompresses the next `size` bytes of the selected entry.
   bool Read(void* buffer, std::size_t size);
 
@@ -53,9 +66,9 @@ class RarDecoder {
   // Whether the decoder refused to start because it could not be confined.
   bool Unconfined() const { return m_session.Unconfined(); }
 
-  // The volumes whose part of an entry given to Prepare failed the CRC of
+  // The volumes whose part of the entry added at `offset` failed the CRC of
   // its packed data while it was copied.
-  const std::vector<std::string>& DamagedParts(std::size_t entryIndex) const;
+  const std::vector<std::string>& DamagedParts(std::uint64_t offset) const;
 
   // The memory a decoder can be given on this machine: its memory and swap,
   // within this process's address-space limit.
@@ -63,14 +76,20 @@ class RarDecoder {
 
  private:
   bool Append(const void* data, std::size_t size);
-  bool StartDecoder(const ScannedSet& set, const std::vector<std::size_t>& indices,
-                    std::uint64_t workBytes, const std::function<void()>& progress);
+  bool StartDecoder(const decoder::DecoderArguments& arguments, const std::function<void()>& progress);
   void Release();
 
   const std::uint64_t m_memoryLimit;
-  std::map<std::size_t, std::uint64_t> m_offsets;
-  std::map<std::size_t, std::vector<std::string>> m_damagedParts;
   int m_plainFd = -1;
+  // The plain archive being written.
+  Signature m_format = Signature::kNone;
+  std::uint64_t m_written = 0;
+  std::size_t m_entries = 0;
+  std::uint64_t m_workBytes = 0;
+  std::uint64_t m_dictionary = 0;
+  bool m_encrypted = false;
+  std::vector<std::uint8_t> m_block;
+  std::map<std::uint64_t, std::vector<std::string>> m_damagedParts;
   decoder::DecoderSession m_session;
 };
 

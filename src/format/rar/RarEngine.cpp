@@ -125,23 +125,22 @@ std::string FindFirstVolume(CRarContext& context, std::string archive) {
 std::int64_t CountRarBytes(CRarContext& context, std::string archive) {
   context.m_listedBytes = 0;
   context.m_messagesOff = true;
-  rar::ScannedSet set;
   RecordFailures(context, [&] {
-    const std::function<void()> stopOnCancel = [&] {
+    rar::SetReader reader(archive, nullptr, [&] {
       if (context.m_sink.CancelRequested()) throw JobError(JobError::Code::kCancelled);
-    };
-    rar::ScanSet(archive, nullptr, stopOnCancel, set);
-    for (const rar::SetItem& item : set.items) {
+    });
+    rar::SetItem item;
+    while (reader.Next(item)) {
       if (item.kind == rar::SetItem::kNeedPassword) throw JobError(JobError::Code::kNeedPassword);
+      if (item.kind != rar::SetItem::kEntry) continue;
+      const rar::SetEntry& entry = item.entry;
+      // RAR 5 links have no data of their own to unpack.
+      const bool link = entry.header.redirection.kind != rar::Redirection::kNone;
+      if (!entry.continued && !entry.header.OldVersion() && !link) {
+        context.m_listedBytes += static_cast<std::int64_t>(entry.header.unpSize);
+      }
     }
   });
-  for (const rar::SetEntry& entry : set.entries) {
-    // RAR 5 links have no data of their own to unpack.
-    const bool link = entry.header.redirection.kind != rar::Redirection::kNone;
-    if (!entry.continued && !entry.header.OldVersion() && !link) {
-      context.m_listedBytes += static_cast<std::int64_t>(entry.header.unpSize);
-    }
-  }
   return context.m_listedBytes;
 }
 

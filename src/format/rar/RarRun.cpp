@@ -26,6 +26,11 @@ namespace {
 
 constexpr std::size_t kBlockSize = 65536;
 
+// Sizes from headers may be anything.
+std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b) {
+  return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
+
 // Where RAR extraction differs from other formats': folder entries are
 // made and given their modes and times, and nothing of an entry that fails
 // its checksum is kept.
@@ -151,23 +156,16 @@ class ExtractionRun {
   ~ExtractionRun() { base::SecureWipe(m_block.data(), m_block.size()); }
 
   void Run() {
-    const std::function<void()> cancelCheck = [this] { CheckCancel(); };
-    ScanSet(m_firstVolume, m_keys, cancelCheck, m_set);
-    for (SetEntry& entry : m_set.entries) {
-      // RAR 4 archivers encrypt each part on its own, RAR 5 ones (as the
-      // peers read them) run one chain on; the other way is tried when
-      // this one fails.
-      const bool usual = m_splitCipher == SplitCipher::kUsual;
-      entry.cipherChainAcrossParts = entry.header.rar5 ? usual : !usual;
-      if (entry.header.Encrypted() && entry.parts.size() > 1) m_findings->splitEncrypted = true;
-    }
-    if (!m_set.opened) {
+    SetReader reader(m_firstVolume, m_keys, CancelCheck());
+    m_start = reader.Start();
+    if (!m_start.opened) {
       ReportRarMessage(m_ctx, rarmsg::CannotOpen(m_firstVolume));
-      ReportRarMessage(m_ctx, rarmsg::General(std::strerror(m_set.openErrno)));
+      ReportRarMessage(m_ctx, rarmsg::General(std::strerror(m_start.openErrno)));
       m_ctx.SetExitCode(RAR_OPEN);
-    } else if (m_set.signature != Signature::kRar4 && m_set.signature != Signature::kRar5) {
+    } else if (!m_start.IsRar()) {
       if (GetExtension(m_firstVolume) == "rar") m_ctx.SetExitCode(RAR_WARNING);
     } else {
+      Survey(reader);
       RunEntries();
     }
     if (m_processed == 0) {
@@ -181,39 +179,94 @@ class ExtractionRun {
   }
 
  private:
+  // An entry as the run processes it, and where the decoder has its data.
+  struct RunEntry {
+    SetEntry entry;
+    std::optional<std::uint64_t> decoderOffset;
+  };
+
   // An entry's data as the run unpacks them for the driver.
   class EntryData final : public output::EntryData {
    public:
-    EntryData(ExtractionRun& run, std::size_t index) : m_run(run), m_index(index) {}
-    void Prepare() override { m_run.CheckPassword(m_index); }
+    EntryData(ExtractionRun& run, const RunEntry& entry) : m_run(run), m_entry(entry) {}
+    void Prepare() override { m_run.CheckPassword(m_entry.entry.header); }
     output::DataVerdict Deliver(const output::BlockSink& sink) override {
       m_delivered = true;
-      return m_run.Unpack(m_index, sink);
+      return m_run.Unpack(m_entry, sink);
     }
     bool Delivered() const { return m_delivered; }
 
    private:
     ExtractionRun& m_run;
-    std::size_t m_index;
+    const RunEntry& m_entry;
     bool m_delivered = false;
   };
+
+  std::function<void()> CancelCheck() {
+    return [this] { CheckCancel(); };
+  }
+
+  // RAR 4 archivers encrypt each part of an entry on its own, RAR 5 ones
+  // (as the peers read them) run one chain on; the other way is tried when
+  // this one fails.
+  void ChooseSplitCipher(SetEntry& entry) const {
+    const bool usual = m_splitCipher == SplitCipher::kUsual;
+    entry.cipherChainAcrossParts = entry.header.rar5 ? usual : !usual;
+  }
+
+  // Whether the entry's data go to the decoder, taken in the order of the
+  // set: compressed and readable by this run, and before the first entry
+  // that stops it for the password. Every pass over the set asks it of the
+  // same entries in the same order and gets the same answers.
+  bool TakesDecoder(const SetEntry& entry, bool* stopped) {
+    if (*stopped) return false;
+    if ((entry.header.Encrypted() && !m_keys) || PasswordIsWrong(entry.header)) {
+      // The run stops there; the decoder gets no data a wrong password garbled.
+      *stopped = true;
+      return false;
+    }
+    return Decodes(entry);
+  }
+
+  // The first pass over the set: what the run must know of all of it before
+  // it writes anything. Only what later entries need is kept, not the
+  // entries themselves.
+  void Survey(SetReader& reader) {
+    bool stopped = false;
+    SetItem item;
+    while (reader.Next(item)) {
+      if (item.kind != SetItem::kEntry) continue;
+      const SetEntry& entry = item.entry;
+      const FileHeader& header = entry.header;
+      if (header.Encrypted() && entry.parts.size() > 1) m_findings->splitEncrypted = true;
+      if (header.redirection.kind == Redirection::kHardLink || header.redirection.kind == Redirection::kFileCopy) {
+        m_linkTargets.push_back(header.redirection.target);
+      }
+      if (!TakesDecoder(entry, &stopped)) continue;
+      if (!m_firstDecoded) m_firstDecoded = header;
+      m_decoderOffsets.push_back(header.headerOffset);
+      for (const EntryPart& part : entry.parts) m_packedBytes = SaturatingSum(m_packedBytes, part.size);
+      m_workBytes = SaturatingSum(m_workBytes, header.unpSize);
+      if (entry.parts.size() != 1 || header.Encrypted()) m_readAsItIs = false;
+    }
+    m_workBytes = SaturatingSum(m_workBytes, m_packedBytes);
+    m_volumes = reader.Volumes();
+    // A plain RAR 4 archive of one volume is read by the decoder as it is.
+    m_readAsItIs = m_readAsItIs && m_start.signature == Signature::kRar4 && m_volumes.size() == 1 &&
+                   m_start.archiveStart == 0 && !(m_start.mainFlags & kMainEncryptedHeaders);
+  }
 
   void OpenDriver() {
     std::optional<output::ExtractionTarget> target;
     if (!m_ctx.m_test) {
       // No entry may replace the archive or a volume of its set.
-      std::vector<std::string> protectedFiles = m_set.volumes;
+      std::vector<std::string> protectedFiles = m_volumes;
       protectedFiles.push_back(m_firstVolume);
       target = output::ExtractionTarget{m_ctx.m_destFolder, m_ctx.m_sink.DestinationCreated(),
                                         std::move(protectedFiles)};
     }
     m_driver.emplace(std::move(target), RarPolicy());
-    for (const SetEntry& entry : m_set.entries) {
-      const Redirection::Kind kind = entry.header.redirection.kind;
-      if (kind == Redirection::kHardLink || kind == Redirection::kFileCopy) {
-        m_driver->RememberFileOf(entry.header.redirection.target);
-      }
-    }
+    for (const std::string& name : m_linkTargets) m_driver->RememberFileOf(name);
     if (m_ctx.m_test) return;
     try {
       m_driver->Open();
@@ -238,10 +291,8 @@ class ExtractionRun {
   }
 
   // Keeps a solid archive's stream going past an entry that is not written.
-  void PassOverData(std::size_t index) {
-    if (m_set.Solid() && HasData(m_set.entries[index].header)) {
-      Unpack(index, [](const char*, std::size_t) {});
-    }
+  void PassOverData(const RunEntry& entry) {
+    if (m_start.Solid() && HasData(entry.entry.header)) Unpack(entry, [](const char*, std::size_t) {});
   }
 
   void CheckCancel() {
@@ -249,17 +300,27 @@ class ExtractionRun {
   }
 
   void RunEntries() {
-    if (m_set.mainHeaderCorrupt) {
+    if (m_start.mainHeaderCorrupt) {
       ReportRarMessage(m_ctx, rarmsg::ArchiveHeaderCorrupt());
       m_ctx.SetExitCode(RAR_CRC);
     }
     OpenDriver();
     PrepareDecoder();
-    for (const SetItem& item : m_set.items) {
+    SetReader reader(m_firstVolume, m_keys, CancelCheck());
+    bool stopped = false;
+    std::size_t nextOffset = 0;
+    SetItem item;
+    while (reader.Next(item)) {
       switch (item.kind) {
-        case SetItem::kEntry:
-          ProcessEntry(item.entry);
+        case SetItem::kEntry: {
+          RunEntry entry{std::move(item.entry), std::nullopt};
+          ChooseSplitCipher(entry.entry);
+          if (TakesDecoder(entry.entry, &stopped) && nextOffset < m_decoderOffsets.size()) {
+            entry.decoderOffset = m_decoderOffsets[nextOffset++];
+          }
+          ProcessEntry(entry);
           break;
+        }
         case SetItem::kVolume:
           m_ctx.m_archiveName = item.text;
           break;
@@ -289,8 +350,8 @@ class ExtractionRun {
     m_driver->FinishFolders();
   }
 
-  // Whether the entry's data go to the decoder: compressed, and readable
-  // by this run.
+  // Whether the entry's data need the decoder: compressed, and readable by
+  // this run.
   bool Decodes(const SetEntry& entry) const {
     const FileHeader& header = entry.header;
     return HasData(header) && !IsStored(header) && !entry.continued && Supported(header) &&
@@ -306,19 +367,30 @@ class ExtractionRun {
     return header.rar5 && DecoderMemory(header) > RarDecoder::MemoryForDecoders();
   }
 
-  // Hands every compressed entry that the run may decompress to the decoder.
+  // Hands the data of every compressed entry that the run may decompress to
+  // the decoder: the archive's own volume as it is, or a plain archive
+  // written from a further pass over the set.
   void PrepareDecoder() {
-    std::vector<std::size_t> compressed;
-    for (std::size_t i = 0; i < m_set.entries.size(); ++i) {
-      const SetEntry& entry = m_set.entries[i];
-      if (entry.header.Encrypted() && !m_keys) break;  // the run stops there
-      // The decoder gets no data that a wrong password garbled.
-      if (PasswordIsWrong(entry.header)) break;
-      if (Decodes(entry)) compressed.push_back(i);
+    if (m_decoderOffsets.empty()) return;
+    const std::function<void()> cancelCheck = CancelCheck();
+    bool ready = false;
+    if (m_readAsItIs) {
+      ready = m_decoder.StartOnVolume(m_volumes.front(), m_workBytes, cancelCheck);
+    } else if (m_decoder.BeginPlainArchive(m_start.signature, m_start.Solid(), m_packedBytes)) {
+      SetReader reader(m_firstVolume, m_keys, cancelCheck);
+      bool stopped = false;
+      std::size_t next = 0;
+      ready = true;
+      SetItem item;
+      while (ready && next < m_decoderOffsets.size() && reader.Next(item)) {
+        if (item.kind != SetItem::kEntry || !TakesDecoder(item.entry, &stopped)) continue;
+        ChooseSplitCipher(item.entry);
+        ready = m_decoder.Add(item.entry, m_keys, cancelCheck, &m_decoderOffsets[next++]);
+      }
+      ready = ready && m_decoder.StartOnPlainArchive(cancelCheck);
     }
-    const std::function<void()> cancelCheck = [this] { CheckCancel(); };
-    if (!m_decoder.Prepare(m_set, compressed, m_keys, cancelCheck)) {
-      if (m_decoder.Lost()) DecoderLost(m_set.entries[compressed.front()].header, true);
+    if (!ready) {
+      if (m_decoder.Lost()) DecoderLost(*m_firstDecoded, true);
       // Before any entry: nothing of the archive is written without a
       // decoder that is locked down.
       ReportRarMessage(m_ctx, m_decoder.Unconfined() ? rarmsg::DecoderUnconfined(m_ctx.m_archiveName)
@@ -327,9 +399,9 @@ class ExtractionRun {
     }
   }
 
-  void ProcessEntry(std::size_t index) {
+  void ProcessEntry(const RunEntry& run) {
     CheckCancel();
-    const SetEntry& entry = m_set.entries[index];
+    const SetEntry& entry = run.entry;
     const FileHeader& header = entry.header;
     m_ctx.m_sink.EntryStarted(header.name);
     if (entry.continued) {
@@ -340,7 +412,7 @@ class ExtractionRun {
     if (header.OldVersion()) {
       // Earlier versions of a file are kept by the archiver for its version
       // switch only; they are never extracted as files of their own.
-      PassOverData(index);
+      PassOverData(run);
       return;
     }
     if (header.Encrypted() && !m_keys) throw JobError(JobError::Code::kNeedPassword);
@@ -370,7 +442,7 @@ class ExtractionRun {
     }
 
     const output::EntryHeader described = HeaderOf(header);
-    EntryData data(*this, index);
+    EntryData data(*this, run);
     output::EntryOutcome outcome;
     const std::uint64_t trashedBefore = m_driver->TrashedFiles();
     const std::uint64_t placedBefore = m_driver->PlacedFiles();
@@ -402,7 +474,7 @@ class ExtractionRun {
         if (data.Delivered()) ++m_processed;
         break;
     }
-    if (!data.Delivered()) PassOverData(index);
+    if (!data.Delivered()) PassOverData(run);
   }
 
   bool PasswordIsWrong(const FileHeader& header) {
@@ -415,8 +487,7 @@ class ExtractionRun {
 
   // The password check value of a RAR 5 entry tells a wrong password before
   // any of its data are touched.
-  void CheckPassword(std::size_t index) {
-    const FileHeader& header = m_set.entries[index].header;
+  void CheckPassword(const FileHeader& header) {
     if (!PasswordIsWrong(header)) return;
     ReportRarMessage(m_ctx, rarmsg::EncryptedCrcFailed(header.name));
     throw JobError(JobError::Code::kWrongPassword);  // reached only while messages are off
@@ -434,8 +505,8 @@ class ExtractionRun {
 
   // Decompresses (or copies) an entry block by block into `sink`, checking
   // it against its CRC or hash. Damage is reported here.
-  output::DataVerdict Unpack(std::size_t index, const output::BlockSink& sink) {
-    const SetEntry& entry = m_set.entries[index];
+  output::DataVerdict Unpack(const RunEntry& run, const output::BlockSink& sink) {
+    const SetEntry& entry = run.entry;
     const FileHeader& header = entry.header;
     if (header.rar5 && IsSymbolicLink(header)) {
       const std::string target = SymbolicLinkTarget(header);
@@ -448,7 +519,7 @@ class ExtractionRun {
     if (stored) {
       reader = std::make_unique<PackedDataReader>(entry, m_keys);
     } else if (intact) {
-      intact = m_decoder.Select(index, header.unpSize);
+      intact = run.decoderOffset && m_decoder.Select(*run.decoderOffset, header.unpSize);
       if (m_decoder.Lost()) DecoderLost(header, true);
     }
     if (m_block.empty()) m_block.resize(kBlockSize);
@@ -485,7 +556,10 @@ class ExtractionRun {
 
     if (header.Encrypted()) EncryptedDataFailed(entry);
     // The volume whose part is damaged is named before the entry.
-    const std::vector<std::string>& damaged = stored ? reader->DamagedParts() : m_decoder.DamagedParts(index);
+    static const std::vector<std::string> kNone;
+    const std::vector<std::string>& damaged = stored              ? reader->DamagedParts()
+                                              : run.decoderOffset ? m_decoder.DamagedParts(*run.decoderOffset)
+                                                                  : kNone;
     for (const std::string& volume : damaged) {
       ReportRarMessage(m_ctx, rarmsg::PackedDataCrcFailed(header.name, volume));
     }
@@ -543,7 +617,18 @@ class ExtractionRun {
   RarKeyring* m_keys;  // null without a password
   const SplitCipher m_splitCipher;
   RarRunFindings* m_findings;
-  ScannedSet m_set;
+  SetStart m_start;
+  // What the survey found: the volumes, the entries hard links and copies
+  // take their files from, and where the decoder finds the data of each
+  // entry it decodes (the headers' offsets first, the plain archive's once
+  // it is written).
+  std::vector<std::string> m_volumes;
+  std::vector<std::string> m_linkTargets;
+  std::vector<std::uint64_t> m_decoderOffsets;
+  std::optional<FileHeader> m_firstDecoded;
+  std::uint64_t m_packedBytes = 0;
+  std::uint64_t m_workBytes = 0;
+  bool m_readAsItIs = true;
   RarDecoder m_decoder;
   std::optional<output::ExtractionDriver> m_driver;
   std::vector<std::uint8_t> m_block;

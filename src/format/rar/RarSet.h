@@ -1,11 +1,18 @@
-// A whole RAR archive or volume set read header by header: its entries
-// (split entries joined across volumes) and, in order between them, the
-// conditions met on the way (moving to the next volume, damaged or missing
-// parts), so that a run can report them where they arise.
+// A whole RAR archive or volume set read header by header, one item at a
+// time: its entries (split entries joined across volumes, each given once
+// its last part is read) and, in order between them, the conditions met on
+// the way (moving to the next volume, damaged or missing parts), so that a
+// run can report them where they arise. Nothing is kept of an entry once
+// it is given, so that a set of any number of entries is read in the same
+// memory.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,7 +50,7 @@ struct SetEntry {
 
 struct SetItem {
   enum Kind {
-    kEntry,                 // entries[entry]
+    kEntry,                 // `entry`
     kVolume,                // the run moves on to volume `text`
     kCannotFindVolume,      // volume `text` is missing
     kFileHeaderCorrupt,     // a damaged file header named `text`, passed over
@@ -52,29 +59,65 @@ struct SetItem {
     kNeedPassword,          // encrypted headers and no password
     kBadPassword,           // an encrypted header failed its check
   };
-  Kind kind;
-  std::size_t entry = 0;
+  Kind kind = kEntry;
+  SetEntry entry;
   std::string text;
 };
 
-struct ScannedSet {
+// What the set's first volume says of it.
+struct SetStart {
   bool opened = false;
   int openErrno = 0;
   Signature signature = Signature::kNone;
   std::uint16_t mainFlags = 0;
   bool mainHeaderCorrupt = false;
   std::uint64_t archiveStart = 0;
-  std::vector<std::string> volumes;
-  std::vector<SetEntry> entries;
-  std::vector<SetItem> items;
 
+  bool IsRar() const { return signature == Signature::kRar4 || signature == Signature::kRar5; }
   bool Solid() const { return mainFlags & kMainSolid; }
 };
 
-// Reads the set that begins with `firstVolume` into `set`. `beforeHeader`
-// runs before every header and may throw to stop the scan; what was read
-// up to then stays in `set`. `keys` decrypts encrypted headers (null: none).
-void ScanSet(const std::string& firstVolume, RarKeyring* keys,
-             const std::function<void()>& beforeHeader, ScannedSet& set);
+class SetReader {
+ public:
+  // Opens the set that begins with `firstVolume`. `beforeHeader` runs
+  // before every header and may throw to stop the reading. `keys` decrypt
+  // encrypted headers (null: none).
+  SetReader(const std::string& firstVolume, RarKeyring* keys, std::function<void()> beforeHeader);
+  ~SetReader();
+  SetReader(const SetReader&) = delete;
+  SetReader& operator=(const SetReader&) = delete;
+
+  const SetStart& Start() const { return m_start; }
+  // The next item; false once the set is read.
+  bool Next(SetItem& item);
+  // The volumes read so far, in order.
+  const std::vector<std::string>& Volumes() const { return m_volumes; }
+
+ private:
+  void Step();
+  void ReadBlock();
+  void VolumeEnded(bool more);
+  void AddPart(const Block& block);
+  void Add(SetItem::Kind kind, const std::string& text = "");
+  void AddEntry(SetEntry entry);
+  // Ends the reading: an entry still waiting for its next part is given as
+  // incomplete.
+  void Finish();
+
+  RarKeyring* m_keys;
+  std::function<void()> m_beforeHeader;
+  SetStart m_start;
+  std::unique_ptr<RarVolume> m_volume;
+  bool m_firstFileOfVolume = true;
+  std::vector<std::string> m_volumes;
+  std::set<std::string> m_seen;
+  // An entry whose next part is to come in the next volume; one that begins
+  // before the first volume read was given at once, and only its parts are
+  // passed over.
+  std::optional<SetEntry> m_pending;
+  bool m_pendingGiven = false;
+  std::deque<SetItem> m_ready;
+  bool m_finished = false;
+};
 
 }  // namespace rar

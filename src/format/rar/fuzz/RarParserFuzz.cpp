@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "format/rar/RarCrypto.h"
@@ -38,19 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rar::RarVolume volume;
   if (volume.Open(path) && volume.Identify() != rar::Signature::kNone) volume.IsFirstVolume(nullptr);
 
-  const std::function<void()> nothing = [] {};
-  rar::ScannedSet plain;
-  rar::ScanSet(path, nullptr, nothing, plain);
+  // Every item of the set, without and (for encrypted headers) with a
+  // password: one password, whose keys are derived once per salt (and
+  // iteration count), keeps the derivation cost (slow by design) out of
+  // most runs, since salts come from the input.
   std::uint64_t total = 0;
-  for (const rar::SetEntry& entry : plain.entries) total += entry.header.unpSize;
-
-  // Encrypted headers: one password, whose keys are derived once per salt
-  // (and iteration count), keeps the derivation cost (slow by design) out
-  // of most runs, since salts come from the input.
-  if (plain.mainFlags & rar::kMainEncryptedHeaders) {
+  const auto readAll = [&](rar::RarKeyring* keys) {
+    rar::SetReader reader(path, keys, [] {});
+    rar::SetItem item;
+    while (reader.Next(item)) total += item.entry.header.unpSize;
+    return reader.Start().mainFlags;
+  };
+  if (readAll(nullptr) & rar::kMainEncryptedHeaders) {
     static rar::RarKeyring keys("fuzz");
-    rar::ScannedSet decrypted;
-    rar::ScanSet(path, &keys, nothing, decrypted);
+    readAll(&keys);
   }
 
   if (size > 0) {
