@@ -236,16 +236,22 @@ TEST_P(UnconfinedHelper, LeavesTheArchiveUnpackedAndSaysWhy) {
                            // The library comes before the sanitizers' run-time.
                            {"ASAN_OPTIONS", std::string(sanitizerOptions ? sanitizerOptions : "") +
                                                 ":verify_asan_link_order=0"}});
-  const std::string archive = RarFixturesDir() + "/test_read_format_rar_unicode.rar";
-  for (const char* verb : {"?UnpackTo?", "?Test?"}) {
-    SCOPED_TRACE(verb);
-    TempDir out;
-    ScriptedFrontEnd ui;
-    const auto run = RunRarVerb(ui, verb, archive, out.str());
-    EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"\nCannot unpack " + archive +
-                                                     ": the decoder could not be confined"});
-    EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
-    EXPECT_TRUE(fs::is_empty(out.path())) << Describe(Snapshot(out.str()));
+  // A RAR 4 archive read by the helper as it is, and a RAR 5 solid set that
+  // the run rewrites into a plain archive for the helper's other back end.
+  for (const std::string& archive :
+       {RarFixturesDir() + "/test_read_format_rar_unicode.rar",
+        FixtureNamed("test_read_format_rar5_multiarchive_solid.part01.rar").path}) {
+    if (archive.empty()) continue;
+    for (const char* verb : {"?UnpackTo?", "?Test?"}) {
+      SCOPED_TRACE(archive + " " + verb);
+      TempDir out;
+      ScriptedFrontEnd ui;
+      const auto run = RunRarVerb(ui, verb, archive, out.str());
+      EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{"\nCannot unpack " + archive +
+                                                       ": the decoder could not be confined"});
+      EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
+      EXPECT_TRUE(fs::is_empty(out.path())) << Describe(Snapshot(out.str()));
+    }
   }
 }
 

@@ -313,6 +313,12 @@ TEST(RarFixtures, UpperCaseVolumeSetsExtractWhole) {
         {"rar5-vols.part3.rar", "NEW.PART3.RAR"}},
        "rar5-vols.part1.rar",
        {"NEW.PART1.RAR", "NEW.PART2.RAR"}},
+      {{{"test_read_format_rar5_multiarchive_solid.part01.rar", "SOLID.PART01.EXE"},
+        {"test_read_format_rar5_multiarchive_solid.part02.rar", "SOLID.PART02.RAR"},
+        {"test_read_format_rar5_multiarchive_solid.part03.rar", "SOLID.PART03.RAR"},
+        {"test_read_format_rar5_multiarchive_solid.part04.rar", "SOLID.PART04.RAR"}},
+       "test_read_format_rar5_multiarchive_solid.part01.rar",
+       {"SOLID.PART01.EXE", "SOLID.PART03.RAR"}},
   };
   for (const Case& c : cases) {
     TempDir dir;

@@ -20,10 +20,13 @@ using testing_support::WriteFile;
 
 namespace {
 
-// A copy of a fixture in `dir`, with `change` applied to its bytes.
+// A copy of a fixture in `dir`, with `change` applied to its bytes. A later
+// RAR 5 volume is not listed on its own: it is found in the RAR 5 folder.
 std::string ChangedCopy(const TempDir& dir, const std::string& name,
                         const std::function<void(std::string&)>& change = nullptr) {
-  std::string bytes = ReadFile(FixtureNamed(name).path);
+  const std::string& listed = FixtureNamed(name).path;
+  std::string bytes = ReadFile(listed.empty() ? Rar5FixturesDir() + "/" + name : listed);
+  if (bytes.empty()) ADD_FAILURE() << name << " not found";
   if (change) change(bytes);
   const std::string copy = dir / name;
   WriteFile(copy, bytes);
@@ -39,6 +42,44 @@ void ChangeFileCrc(std::string& archive, std::size_t at) {
   const uLong crc = ::crc32(0L, bytes + at + 2, static_cast<uInt>(size - 2));
   bytes[at] = static_cast<std::uint8_t>(crc);
   bytes[at + 1] = static_cast<std::uint8_t>(crc >> 8);
+}
+
+// Reads the RAR 5 variable-length integer at `at` and moves past it.
+std::uint64_t Rar5Vint(const std::string& bytes, std::size_t& at) {
+  std::uint64_t value = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto byte = static_cast<std::uint8_t>(bytes.at(at++));
+    value |= std::uint64_t{byte & 0x7Fu} << shift;
+    if (!(byte & 0x80)) return value;
+  }
+}
+
+// Gives the first RAR 5 file header another CRC for its data, and seals the
+// header again, so that only the data check fails.
+void ChangeRar5FileCrc(std::string& archive) {
+  std::size_t block = 8;  // after the signature
+  for (;;) {
+    std::size_t at = block + 4;
+    const std::uint64_t size = Rar5Vint(archive, at);
+    const std::size_t start = at;
+    const std::uint64_t type = Rar5Vint(archive, at);
+    const std::uint64_t flags = Rar5Vint(archive, at);
+    if (flags & 0x01) Rar5Vint(archive, at);
+    const std::uint64_t dataSize = (flags & 0x02) ? Rar5Vint(archive, at) : 0;
+    if (type == 2) {
+      const std::uint64_t fileFlags = Rar5Vint(archive, at);
+      ASSERT_TRUE(fileFlags & 0x04) << "the file header carries a CRC";
+      Rar5Vint(archive, at);  // unpacked size
+      Rar5Vint(archive, at);  // attributes
+      if (fileFlags & 0x02) at += 4;  // modification time
+      archive[at] ^= 0x01;
+      const auto* bytes = reinterpret_cast<const Bytef*>(archive.data());
+      const uLong crc = ::crc32(0L, bytes + block + 4, static_cast<uInt>(start + size - block - 4));
+      for (int i = 0; i < 4; ++i) archive[block + i] = static_cast<char>(crc >> (8 * i));
+      return;
+    }
+    block = start + size + dataSize;
+  }
 }
 
 struct Row {
@@ -81,6 +122,31 @@ std::vector<Row> Rows() {
        [](const TempDir& dir) {
          return "\nvols/bigfile.txt     : packed data CRC failed in volume " +
                 dir / "rar3-vols.part2.rar" + "\r\n\nvols/bigfile.txt     - CRC failed";
+       }},
+      {"ARar5CrcThatDiffersAfterAFinishedDecodeIsACrcFailure", "?Test?",
+       [](const TempDir& dir) {
+         return ChangedCopy(dir, "test_read_format_rar5_compressed.rar", ChangeRar5FileCrc);
+       },
+       [](const TempDir&) { return std::string("\ntest.bin             - CRC failed"); }},
+      {"AMissingRar5VolumeComesBeforeTheFailureItCauses", "?Test?",
+       [](const TempDir& dir) {
+         ChangedCopy(dir, "rar5-vols.part3.rar");
+         return ChangedCopy(dir, "rar5-vols.part1.rar");
+       },
+       [](const TempDir& dir) {
+         return "\nCannot find volume " + dir / "rar5-vols.part2.rar" +
+                "\r\n\nvols/bigfile.txt     - CRC failed";
+       }},
+      {"DamagedDataInARar5VolumeNameThatVolume", "?Test?",
+       [](const TempDir& dir) {
+         ChangedCopy(dir, "rar5-vols.part1.rar");
+         ChangedCopy(dir, "rar5-vols.part2.rar", [](std::string& bytes) { bytes[5000] ^= 0x40; });
+         ChangedCopy(dir, "rar5-vols.part3.rar");
+         return dir / "rar5-vols.part1.rar";
+       },
+       [](const TempDir& dir) {
+         return "\nvols/bigfile.txt     : packed data CRC failed in volume " +
+                dir / "rar5-vols.part2.rar" + "\r\n\nvols/bigfile.txt     - CRC failed";
        }},
       {"AFolderNamedLikeAnArchiveIsNamedAsAFolder", "?UnpackHere?",
        [](const TempDir& dir) {
@@ -156,20 +222,25 @@ TEST(RarTexts, FoldersTheRunMadeAndLeftEmptyGo) {
 }
 
 // Each try after a wrong password starts the run again; what it met before
-// the password was asked for is listed once.
+// the password was asked for is listed once, for RAR 4 and RAR 5 alike.
 TEST(RarTexts, TextsBeforeAPasswordPromptAreListedOnce) {
-  TempDir dir;
-  TempDir out;
-  RarTestOptions options;
-  options.password = "right";
-  WriteRarTestArchive(dir / "mixed.rar", {{"..\\evil.txt", "e"}, {"secret.txt", "s", true}}, options);
-  ScriptedFrontEnd ui;
-  ui.passwordAnswers = {std::string("wrong"), std::string("still wrong"), std::string("right")};
-  RunRarVerb(ui, "?UnpackTo?", dir / "mixed.rar", out.str());
-  EXPECT_EQ(ui.promptMessages.size(), 3u);
-  EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{
-                              "Passed over ../evil.txt: its path leads outside the destination folder."});
-  EXPECT_EQ(ReadFile(out / "secret.txt"), "s");
+  for (const auto& [format, escaping] :
+       {std::pair{RarFormat::kRar4, "..\\evil.txt"}, std::pair{RarFormat::kRar5, "../evil.txt"}}) {
+    SCOPED_TRACE(escaping);
+    TempDir dir;
+    TempDir out;
+    RarTestOptions options;
+    options.format = format;
+    options.password = "right";
+    WriteRarTestArchive(dir / "mixed.rar", {{escaping, "e"}, {"secret.txt", "s", true}}, options);
+    ScriptedFrontEnd ui;
+    ui.passwordAnswers = {std::string("wrong"), std::string("still wrong"), std::string("right")};
+    RunRarVerb(ui, "?UnpackTo?", dir / "mixed.rar", out.str());
+    EXPECT_EQ(ui.promptMessages.size(), 3u);
+    EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{
+                                "Passed over ../evil.txt: its path leads outside the destination folder."});
+    EXPECT_EQ(ReadFile(out / "secret.txt"), "s");
+  }
 }
 
 }  // namespace
