@@ -95,7 +95,6 @@ class SetReader {
 
  private:
   void Step();
-  void ReadBlock();
   void VolumeEnded(bool more);
   void AddPart(const Block& block);
   void Add(SetItem::Kind kind, const std::string& text = "");
