@@ -9,10 +9,6 @@
 namespace zip_records {
 
 namespace {
-constexpr std::size_t kEndRecordSize = 22;
-constexpr std::size_t kLocatorSize = 20;
-constexpr std::size_t kZip64EndRecordSize = 56;
-constexpr std::size_t kCentralHeaderSize = 46;
 constexpr std::uint64_t kOverflow = 0xFFFFFFFF;
 constexpr std::uint64_t kWindow = 1 << 20;
 }  // namespace
@@ -34,7 +30,7 @@ std::optional<DirectoryEnd> FindDirectoryEnd(std::uint64_t archiveSize, const Re
   end.start = base::LoadLittleEndian64(&tail[at + 16], 4);
   end.recordOffset = archiveSize - tailSize + at;
   std::vector<std::uint8_t> locator;
-  if (end.recordOffset < kLocatorSize || !read(end.recordOffset - kLocatorSize, kLocatorSize, locator) ||
+  if (end.recordOffset < kZip64LocatorSize || !read(end.recordOffset - kZip64LocatorSize, kZip64LocatorSize, locator) ||
       base::LoadLittleEndian64(locator.data(), 4) != kZip64Locator) {
     return end;
   }
@@ -44,9 +40,9 @@ std::optional<DirectoryEnd> FindDirectoryEnd(std::uint64_t archiveSize, const Re
            base::LoadLittleEndian64(bytes.data(), 4) == kZip64EndOfCentralDirectory;
   };
   std::uint64_t zip64Offset = base::LoadLittleEndian64(&locator[8], 8);
-  const std::uint64_t justBefore = end.recordOffset - kLocatorSize - kZip64EndRecordSize;
+  const std::uint64_t justBefore = end.recordOffset - kZip64LocatorSize - kZip64EndRecordSize;
   if (!isZip64End(zip64Offset)) {
-    if (end.recordOffset < kLocatorSize + kZip64EndRecordSize || !isZip64End(justBefore)) return end;
+    if (end.recordOffset < kZip64LocatorSize + kZip64EndRecordSize || !isZip64End(justBefore)) return end;
     zip64Offset = justBefore;
   }
   end.thisDisk = static_cast<std::uint32_t>(base::LoadLittleEndian64(&bytes[16], 4));

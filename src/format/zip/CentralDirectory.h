@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "ZipRecords.h"
+
 namespace zip_records {
 
 struct DirectoryEnd {
@@ -35,7 +37,7 @@ using ReadArchiveBytes =
 std::optional<DirectoryEnd> FindDirectoryEnd(std::uint64_t archiveSize, const ReadArchiveBytes& read);
 
 // The most bytes PutDirectoryEnd writes.
-inline constexpr std::size_t kLongestDirectoryEnd = 56 + 20 + 22;
+inline constexpr std::size_t kLongestDirectoryEnd = kZip64EndRecordSize + kZip64LocatorSize + kEndRecordSize;
 
 // Writes the end of a directory at `p`: the ZIP64 end record and its locator
 // (when `zip64` or the numbers need them; the ZIP64 end record then follows

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "ZipRecords.h"
 #include "base/ByteOrder.h"
 #include "base/EntryNameDecoding.h"
 
@@ -221,9 +222,9 @@ ZipEntry ParseCentralRecord(const std::uint8_t* record, std::uint64_t index, int
   entry.disk = base::LoadLittleEndian16(record + 34);
   entry.externalAttributes = base::LoadLittleEndian(record + 38);
   entry.localOffset = base::LoadLittleEndian(record + 42);
-  entry.storedName.assign(reinterpret_cast<const char*>(record + kCentralRecordSize), nameLength);
+  entry.storedName.assign(reinterpret_cast<const char*>(record + zip_records::kCentralHeaderSize), nameLength);
 
-  const ExtraFields extra = ReadExtraFields(record + kCentralRecordSize + nameLength, extraLength, entry);
+  const ExtraFields extra = ReadExtraFields(record + zip_records::kCentralHeaderSize + nameLength, extraLength, entry);
   entry.name = NameOf(entry, extra, nameCodePage);
   entry.hasExactTime = extra.hasExactTime;
   entry.exactTime = extra.exactTime;

@@ -12,8 +12,6 @@
 
 namespace zipformat {
 
-inline constexpr std::size_t kCentralRecordSize = 46;
-
 // `record` points to a whole record (header, name, extra fields and
 // comment). `nameCodePage` is the code page of names that are not UTF-8
 // (0: the user's OEM code page).

@@ -14,7 +14,6 @@ namespace {
 using namespace zip_records;
 
 constexpr std::uint64_t kCheckpointEvery = 1024;
-constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::size_t kLocalWindow = 64 * 1024;
 constexpr std::uint64_t k4GiB = std::uint64_t{1} << 32;
 constexpr std::uint32_t kOverflow = 0xFFFFFFFF;

@@ -15,7 +15,7 @@ namespace {
 using namespace zip_records;
 
 // The mark `zip -s` writes at the start of a split archive's first part.
-constexpr std::uint32_t kSplitMark = 0x08074b50;
+constexpr std::uint32_t kSplitMark = kDataDescriptor;  // the same four bytes
 
 class File {
  public:

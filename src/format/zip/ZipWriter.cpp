@@ -39,13 +39,10 @@ constexpr std::uint16_t kExtraTimestamp = 0x5455;
 constexpr std::uint8_t kAes256Strength = 3;
 constexpr std::uint16_t kAesVendorVersion = 2;  // AE-2: no CRC for data under 20 bytes
 constexpr std::uint64_t kAesCrcFrom = 20;
-constexpr std::size_t kLocalHeaderLength = 30;
-constexpr std::size_t kCentralHeaderLength = 46;
 constexpr std::size_t kAesExtraLength = 4 + 7;
 constexpr std::size_t kTimestampExtraLength = 4 + 5;
 constexpr std::size_t kLongestExtras = kAesExtraLength + 4 + 24 + kTimestampExtraLength;
 constexpr std::size_t kFixedLocalFields = 26;  // from the version needed to the extra length
-constexpr std::uint32_t kDataDescriptor = 0x08074b50;
 
 std::uint32_t Clamp32(std::uint64_t value) { return static_cast<std::uint32_t>(std::min(value, kLargest32)); }
 
@@ -257,7 +254,7 @@ void ZipWriter::Impl::BeginEntry(const ZipEntryHeader& header, const std::option
   }
 
   e.headerOffset = m_output.Position();
-  const std::size_t headerLength = kLocalHeaderLength + e.name.size() + ExtraLength(e.zip64FromStart, 2);
+  const std::size_t headerLength = zip_records::kLocalHeaderSize + e.name.size() + ExtraLength(e.zip64FromStart, 2);
   std::uint8_t* const start = m_output.Reserve(headerLength);
   std::uint8_t* p = base::Put32(start, zip_records::kLocalHeader);
   FixedLocalFields(p, crc, compressedSize, size);
@@ -344,7 +341,7 @@ void ZipWriter::Impl::EndEntry(std::uint32_t crc, std::uint64_t size) {
 
   if (e.encryption == Encryption::traditional) {
     const std::size_t length = e.zip64FromStart ? 24 : 16;
-    std::uint8_t* p = base::Put32(m_output.Reserve(length), kDataDescriptor);
+    std::uint8_t* p = base::Put32(m_output.Reserve(length), zip_records::kDataDescriptor);
     p = base::Put32(p, crc);
     if (e.zip64FromStart) {
       base::Put64(base::Put64(p, compressedSize), size);
@@ -370,7 +367,7 @@ void ZipWriter::Impl::WriteCentralRecord(std::uint32_t crc, std::uint64_t compre
   const bool zip64 = zip64Count > 0;
   m_anyZip64Record |= zip64;
 
-  std::uint8_t* const start = m_spool.Reserve(kCentralHeaderLength + e.name.size() + kLongestExtras);
+  std::uint8_t* const start = m_spool.Reserve(zip_records::kCentralHeaderSize + e.name.size() + kLongestExtras);
   std::uint8_t* p = base::Put32(start, zip_records::kCentralHeader);
   p = base::Put16(p, kMadeByUnix63);
   p = base::Put16(p, std::max<std::uint16_t>(VersionNeeded(compressedSize, size), zip64 ? 45 : 0));
