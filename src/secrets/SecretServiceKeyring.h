@@ -26,8 +26,6 @@ class SecretServiceKeyring {
   // Stores the password, replacing the item of an earlier one.
   Status Store(const std::string& password);
 
-  bool KnownAbsent() const { return m_absent; }
-
  private:
   // The service, or none when it is known absent or does not answer now
   // (then known absent for the rest of the run).

@@ -119,7 +119,6 @@ struct FileHeader {
   bool Encrypted() const { return flags & kFileEncrypted; }
   // An earlier version of a file, kept for the archiver's version switch.
   bool OldVersion() const { return flags & kFileOldVersion; }
-  bool HasSalt() const { return flags & kFileSalt; }
 };
 
 struct Block {

@@ -106,7 +106,6 @@ const std::uint8_t* CentralRecordWalker::Next() {
                                base::LoadLittleEndian64(record + 32, 2);
   if (!Hold(length)) return nullptr;
   m_recordOffset = m_at;
-  m_recordLength = static_cast<std::size_t>(length);
   m_at += length;
   return &m_window[m_recordOffset - m_windowStart];
 }

@@ -55,9 +55,8 @@ class CentralRecordWalker {
   // when the directory ends, or the next record is not whole or not a
   // central header. Valid until the next call.
   const std::uint8_t* Next();
-  // Where the record Next answered starts, and its length.
+  // Where the record Next answered starts.
   std::uint64_t RecordOffset() const { return m_recordOffset; }
-  std::size_t RecordLength() const { return m_recordLength; }
   // Where the records walked so far end.
   std::uint64_t Position() const { return m_at; }
   bool AtEnd() const { return m_at == m_end; }
@@ -72,7 +71,6 @@ class CentralRecordWalker {
   std::vector<std::uint8_t> m_window;
   std::uint64_t m_windowStart;
   std::uint64_t m_recordOffset = 0;
-  std::size_t m_recordLength = 0;
 };
 
 }  // namespace zip_records

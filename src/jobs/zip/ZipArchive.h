@@ -28,21 +28,6 @@ class ArchiveEntryWriter;
 class ArchiveOutputFile;
 class FolderHandle;
 
-struct ZipFileHeader {
-  std::string name;             // stored name as UTF-8, "/" separators
-  std::uint64_t uncompressedSize = 0;
-  std::uint64_t compressedSize = 0;
-  std::uint32_t crc = 0;
-  std::uint16_t method = 0;     // 0 stored, 8 deflate, 12 bzip2 … (for AES, the method inside)
-  zipformat::EntryEncryption encryption = zipformat::EntryEncryption::kNone;
-  std::int64_t modificationTime = 0;  // seconds since the epoch
-  std::uint32_t unixMode = 0;   // st_mode bits when the entry came from a Unix host, else 0
-  bool isDirectory = false;     // the folder rule of the extract job
-  bool isSymlink = false;
-  bool isSpecialFile = false;   // a device, pipe or socket by its stored mode
-  bool readOnly = false;        // the DOS read-only attribute of DOS-like hosts
-};
-
 class CZipArchive {
  public:
   enum OpenMode { zipCreate, zipOpenReadOnly };
@@ -101,7 +86,6 @@ class CZipArchive {
   // the OEM code page of the user's locale.
   void SetNameCodePage(int codePage) { m_nameCodePage = codePage; }
   std::uint64_t GetCount() const;
-  ZipFileHeader GetFileInfo(std::uint64_t index) const;
   // The entry as the reader has it, valid until the next call.
   const zipformat::ZipEntry& Entry(std::uint64_t index) const;
   // Reads, decrypts and decompresses the entry, writing nothing; the

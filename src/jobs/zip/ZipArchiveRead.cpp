@@ -3,35 +3,12 @@
 // 64 KiB blocks.
 #include "ZipArchive.h"
 
-namespace {
-
-ZipFileHeader HeaderOf(const zipformat::ZipEntry& entry) {
-  ZipFileHeader header;
-  header.name = entry.name;
-  header.uncompressedSize = entry.size;
-  header.compressedSize = entry.packedSize;
-  header.crc = entry.crc;
-  header.method = entry.method;
-  header.encryption = entry.encryption;
-  header.modificationTime = entry.ModificationTime();
-  header.unixMode = entry.unixMode;
-  header.isDirectory = entry.type == zipformat::EntryType::kFolder;
-  header.isSymlink = entry.type == zipformat::EntryType::kLink;
-  header.isSpecialFile = entry.type == zipformat::EntryType::kSpecialFile;
-  header.readOnly = entry.readOnly;
-  return header;
-}
-
-}  // namespace
-
 std::uint64_t CZipArchive::GetCount() const { return m_reader ? m_reader->EntryCount() : 0; }
 
 const zipformat::ZipEntry& CZipArchive::Entry(std::uint64_t index) const {
   if (!m_reader) throw JobError(JobError::Code::kFailed, "The archive is not open for reading.");
   return m_reader->Entry(index);
 }
-
-ZipFileHeader CZipArchive::GetFileInfo(std::uint64_t index) const { return HeaderOf(Entry(index)); }
 
 std::unique_ptr<zipformat::EntryReader> CZipArchive::OpenEntry(std::uint64_t index) const {
   const zipformat::ZipEntry& entry = Entry(index);

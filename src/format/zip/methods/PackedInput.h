@@ -22,9 +22,6 @@ class PackedInput {
   std::span<const std::uint8_t> Available(std::size_t atLeast = 1);
   void Consume(std::size_t count) { begin_ += count; }
 
-  // Whether the source has said that nothing follows what was read.
-  bool SourceEnded() const { return sourceEnded_; }
-
  private:
   PackedSource& source_;
   std::unique_ptr<std::uint8_t[]> buffer_;
