@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "jobs/zip/EntryDecodeAhead.h"
+#include "jobs/extract/EntryDecodeAhead.h"
 #include "ExtractTestSupport.h"
 #include "InterposedReads.h"
 #include "jobs/zip/ZipArchive.h"

@@ -4,10 +4,10 @@
 
 #include <optional>
 
+#include "EntryDecodeAhead.h"
 #include "base/Translation.h"
 #include "format/zip/EntryReader.h"
 #include "format/zip/ZipError.h"
-#include "jobs/zip/EntryDecodeAhead.h"
 #include "jobs/zip/ZipArchive.h"
 
 namespace {

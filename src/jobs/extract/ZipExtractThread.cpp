@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "EntryDecodeAhead.h"
 #include "ZipEntryOutput.h"
 #include "base/FileErrorText.h"
 #include "base/PathHelpers.h"
@@ -17,7 +18,6 @@
 #include "format/zip/OverlapCheck.h"
 #include "format/zip/ZipError.h"
 #include "job/JobState.h"
-#include "jobs/zip/EntryDecodeAhead.h"
 #include "jobs/zip/ZipArchive.h"
 #include "output/FreeSpace.h"
 

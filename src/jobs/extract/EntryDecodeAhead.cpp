@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "ZipArchiveCallback.h"
 #include "format/zip/ZipError.h"
+#include "jobs/zip/ZipArchiveCallback.h"
 
 namespace {
 
