@@ -8,8 +8,10 @@ the front ends above them) use. A file includes another folder's header by
 its path from src/ ("format/rar/RarVolume.h"), its own folder's by name, and
 only from the folders its layer may depend on. Only the dialog logic and
 the front ends may include the dialog's header: workers, format libraries
-and the output library take a job state or a sink. Prints every line that
-breaks a rule and fails if any does.
+and the output library take a job state or a sink. A few headers cross
+the arrows as exceptions, each with its reason; an exception nothing uses
+any more is a failure too, so the list stays as short as the code allows.
+Prints every line that breaks a rule and fails if any does.
 """
 import os
 import re
@@ -21,15 +23,29 @@ ALLOWED = {
     "job": {"base"},
     "output": {"job", "base"},
     "format/zip": {"job", "base"},
-    "format/rar": {"output", "job", "base"},
+    "format/rar": {"job", "base"},
     "settings": {"base"},
     "secrets": {"settings", "base"},
     "update": {"base"},
-    "jobs/zip": {"format/zip", "output", "job", "base"},
-    "jobs/extract": {"jobs/zip", "format/zip", "output", "job", "base"},
-    "jobs/rar": {"format/rar", "output", "job", "base"},
+    "jobs/zip": {"format/zip", "job", "base"},
+    "jobs/extract": {"format/zip", "output", "job", "base"},
+    "jobs/rar": {"format/rar", "job", "base"},
     "dialogs": {"settings", "secrets", "update", "job", "base"},
-    "ui": {"dialogs", "job", "base"},
+    "ui": {"dialogs", "base"},
+}
+# Headers one layer may include from another it otherwise may not, each
+# with the reason it cannot go.
+EXCEPTIONS = {
+    # The ZIP layer's archive class and its callback serve the zip job and
+    # the extract job alike; they live with the zip job, which writes with
+    # them, and the extract job reads through them.
+    ("jobs/extract", "jobs/zip/ZipArchive.h"),
+    ("jobs/extract", "jobs/zip/ZipArchiveCallback.h"),
+    # The RAR run still drives the extraction driver from the format folder,
+    # beside the parser it steps through.
+    ("format/rar", "output/ExtractionDriver.h"),
+    ("format/rar", "output/PassedOverText.h"),
+    ("format/rar", "output/FreeSpace.h"),
 }
 NESTED = ("format", "jobs")  # folders whose subfolders are layers of their own
 
@@ -52,6 +68,7 @@ def layer_of(relative):
 
 def problems(source_root):
     found = []
+    used = set()
     src = os.path.join(source_root, "src")
     for folder, _, files in os.walk(src):
         for name in sorted(files):
@@ -77,12 +94,16 @@ def problems(source_root):
                 target = layer_of(included)
                 if target is None or target not in ALLOWED:
                     continue  # a generated header or a library's
-                if target != layer and target not in allowed:
+                if (layer, included) in EXCEPTIONS:
+                    used.add((layer, included))
+                elif target != layer and target not in allowed:
                     found.append(f"src/{relative}: includes {included}, but {layer} may not depend on {target}")
                 if layer in FORMAT_LAYERS and included in JOB_STATE_HEADERS:
                     found.append(f"src/{relative}: includes the job state; it reports through a sink")
                 if included.endswith("PelorixDlg.h") and layer not in ("dialogs", "ui"):
                     found.append(f"src/{relative}: includes the dialog; it should take the job state")
+    for layer, included in sorted(EXCEPTIONS - used):
+        found.append(f"the exception for {layer} including {included} is no longer needed")
     return found
 
 
