@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "format/rar/RarContext.h"
-#include "format/rar/RarEngine.h"
+#include "jobs/rar/RarEngine.h"
 #include "format/rar/RarSink.h"
 
 namespace {

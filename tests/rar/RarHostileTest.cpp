@@ -14,7 +14,7 @@
 #include "base/ByteOrder.h"
 #include "format/rar/RarContext.h"
 #include "format/rar/RarDecoder.h"
-#include "format/rar/RarEngine.h"
+#include "jobs/rar/RarEngine.h"
 #include "jobs/rar/RarJob.h"
 #include "jobs/rar/RarJobSink.h"
 #include "RarTestSupport.h"

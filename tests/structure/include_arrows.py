@@ -29,7 +29,7 @@ ALLOWED = {
     "update": {"base"},
     "jobs/zip": {"format/zip", "job", "base"},
     "jobs/extract": {"format/zip", "output", "job", "base"},
-    "jobs/rar": {"format/rar", "job", "base"},
+    "jobs/rar": {"format/rar", "output", "job", "base"},
     "dialogs": {"settings", "secrets", "update", "job", "base"},
     "ui": {"dialogs", "base"},
 }
@@ -41,11 +41,6 @@ EXCEPTIONS = {
     # them, and the extract job reads through them.
     ("jobs/extract", "jobs/zip/ZipArchive.h"),
     ("jobs/extract", "jobs/zip/ZipArchiveCallback.h"),
-    # The RAR run still drives the extraction driver from the format folder,
-    # beside the parser it steps through.
-    ("format/rar", "output/ExtractionDriver.h"),
-    ("format/rar", "output/PassedOverText.h"),
-    ("format/rar", "output/FreeSpace.h"),
 }
 NESTED = ("format", "jobs")  # folders whose subfolders are layers of their own
 

@@ -1,5 +1,6 @@
 // The worker procedure of the RAR job and the probe of a lone argument: the
 // parts of the job that talk to the job state.
+#include "RarEngine.h"
 #include "RarJob.h"
 
 #include <unistd.h>
@@ -7,7 +8,6 @@
 #include "job/JobState.h"
 #include "format/rar/RarContext.h"
 #include "format/rar/RarCrypto.h"
-#include "format/rar/RarEngine.h"
 #include "RarJobSink.h"
 #include "format/rar/RarVolume.h"
 

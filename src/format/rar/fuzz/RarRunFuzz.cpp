@@ -10,7 +10,7 @@
 #include <string>
 
 #include "format/rar/RarContext.h"
-#include "format/rar/RarEngine.h"
+#include "jobs/rar/RarEngine.h"
 #include "format/rar/RarSink.h"
 
 namespace {

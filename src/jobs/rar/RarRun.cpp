@@ -11,15 +11,15 @@
 
 #include "base/JobError.h"
 #include "base/PathHelpers.h"
-#include "EntryChecksum.h"
+#include "format/rar/EntryChecksum.h"
+#include "format/rar/RarContext.h"
+#include "format/rar/RarDecoder.h"
+#include "format/rar/RarNames.h"
+#include "format/rar/RarPackedData.h"
+#include "format/rar/RarSet.h"
+#include "format/rar/decoder/DecoderMemory.h"
 #include "output/ExtractionDriver.h"
 #include "output/PassedOverText.h"
-#include "RarContext.h"
-#include "RarDecoder.h"
-#include "RarNames.h"
-#include "RarPackedData.h"
-#include "RarSet.h"
-#include "format/rar/decoder/DecoderMemory.h"
 
 namespace rar {
 namespace {

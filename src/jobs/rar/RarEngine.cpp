@@ -8,17 +8,17 @@
 #include <optional>
 #include <vector>
 
+#include "RarRun.h"
 #include "base/FileErrorText.h"
-#include "output/FreeSpace.h"
 #include "base/JobError.h"
 #include "base/PathHelpers.h"
-#include "RarContext.h"
-#include "RarCrypto.h"
-#include "RarRun.h"
-#include "RarSet.h"
-#include "RarVolume.h"
-#include "RarVolumeFiles.h"
-#include "RarVolumeNames.h"
+#include "format/rar/RarContext.h"
+#include "format/rar/RarCrypto.h"
+#include "format/rar/RarSet.h"
+#include "format/rar/RarVolume.h"
+#include "format/rar/RarVolumeFiles.h"
+#include "format/rar/RarVolumeNames.h"
+#include "output/FreeSpace.h"
 
 namespace {
 
