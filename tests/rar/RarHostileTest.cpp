@@ -183,6 +183,36 @@ TEST(RarHostile, DamageIsReportedWithTheTableTexts) {
   }
 }
 
+// The same texts for a RAR 5 archive: a damaged main header is named and the
+// archive read on; a damaged file header or stored data lose their entry.
+TEST(RarHostile, Rar5DamageIsReportedWithTheTableTexts) {
+  SKIP_WITHOUT_RAR5_FIXTURES();
+  const std::string whole = ReadFile(FixtureNamed("rar5-subdirs.rar").path);
+  struct Case {
+    std::size_t at;  // byte flipped
+    std::vector<std::string> errors;
+    bool firstWritten;  // sub/dir2/file2.txt, the first entry
+  };
+  const Case cases[] = {
+      {16, {"\nThe archive header is corrupt"}, true},                       // main header's flags
+      {40, {"\nsub/dir2/file2.txt - the file header is corrupt"}, false},    // first file header
+      {79, {"\nsub/dir2/file2.txt   - CRC failed"}, false},                  // its stored data
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    TempDir dir;
+    std::string damaged = whole;
+    damaged[c.at] = static_cast<char>(damaged[c.at] ^ 0x10);
+    WriteFile(dir / "d.rar", damaged);
+    for (const bool test : {false, true}) {
+      const EngineRun run = RunEngine(dir / "d.rar", dir / "out", test);
+      EXPECT_EQ(run.errors, c.errors) << (test ? "test" : "extract");
+    }
+    EXPECT_EQ(fs::exists(dir / "out/sub/dir2/file2.txt"), c.firstWritten);
+    EXPECT_EQ(ReadFile(dir / "out/sub/dir1/file1.txt").size(), 6u);
+  }
+}
+
 TEST(RarHostile, ACrcFailureKeepsAnEarlierFileAtThatPath) {
   SKIP_WITHOUT_RAR_FIXTURES();
   std::string damaged = ReadFile(RarFixturesDir() + "/test_read_format_rar.rar");
