@@ -90,7 +90,7 @@ bool CheckForUpdateAt(CPelorixDlg& dialog, const std::string& host,
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   QNetworkAccessManager network;
   const QString server = "http://" + QString::fromStdString(host);
-  const auto line = FetchFirstLine(network, QUrl(server + kVersionPath));
+  const auto line = update::FetchFirstLine(network, QUrl(server + kVersionPath));
   if (!line) return false;
   const std::string version = WithoutTrailingBlanks(*line);
   if (version.size() >= kMaxVersionLength) return false;
@@ -101,7 +101,7 @@ bool CheckForUpdateAt(CPelorixDlg& dialog, const std::string& host,
       BoxIcon::Question);
   if (answer != BoxAnswer::Yes) return false;
 
-  const auto page = FetchFirstLine(network, QUrl(server + kPagePath));
+  const auto page = update::FetchFirstLine(network, QUrl(server + kPagePath));
   if (!page) return false;
   if (!page->empty()) {
     const auto address = OpenableAddress(*page);

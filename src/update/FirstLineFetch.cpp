@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+namespace update {
 namespace {
 
 // Errors of the connection itself (below 200: network and proxy). HTTP
@@ -57,3 +58,5 @@ std::optional<std::string> FetchFirstLine(QNetworkAccessManager& network, const 
   const qsizetype lineFeed = answer.indexOf('\n');
   return (lineFeed < 0 ? answer : answer.left(lineFeed)).toStdString();
 }
+
+}  // namespace update

@@ -7,6 +7,8 @@
 class QNetworkAccessManager;
 class QUrl;
 
+namespace update {
+
 // Longest part of an answer that is read; a first line this long is of no
 // use to the update check anyway.
 inline constexpr int kMaxAnswerBytes = 1024;
@@ -18,3 +20,5 @@ inline constexpr int kRequestTimeoutMs = 3000;
 // nullopt when the request fails: no connection, time-out, broken transfer.
 // Runs a local event loop on the calling thread until done.
 std::optional<std::string> FetchFirstLine(QNetworkAccessManager& network, const QUrl& url);
+
+}  // namespace update
