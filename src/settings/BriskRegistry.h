@@ -19,10 +19,10 @@ class CBriskRegistry {
  public:
   enum Mode { Read, Write };
   // The statuses under the store's own names.
-  static constexpr SettingsStatus kOk = kSettingsOk;
-  static constexpr SettingsStatus kNotFound = kSettingsNotFound;
-  static constexpr SettingsStatus kWrongType = kSettingsWrongType;
-  static constexpr SettingsStatus kFileError = kSettingsFileError;
+  static constexpr settings::SettingsStatus kOk = settings::kSettingsOk;
+  static constexpr settings::SettingsStatus kNotFound = settings::kSettingsNotFound;
+  static constexpr settings::SettingsStatus kWrongType = settings::kSettingsWrongType;
+  static constexpr settings::SettingsStatus kFileError = settings::kSettingsFileError;
 
   // Opens the store, creating the file (mode 0600) when it is missing.
   explicit CBriskRegistry(Mode mode);
@@ -31,21 +31,21 @@ class CBriskRegistry {
   CBriskRegistry& operator=(const CBriskRegistry&) = delete;
 
   // Closes and reopens the store; the section becomes "" (the top level).
-  SettingsStatus Open();
+  settings::SettingsStatus Open();
   void SetSection(const std::string& name);
-  SettingsStatus StringValue(const std::string& name, std::string& text);
-  SettingsStatus NumberValue(const std::string& name, std::int32_t& number);
+  settings::SettingsStatus StringValue(const std::string& name, std::string& text);
+  settings::SettingsStatus NumberValue(const std::string& name, std::int32_t& number);
   // Kept as text in the form "%m/%d/%Y %H:%M:%S", whatever the locale.
-  SettingsStatus DateValue(const std::string& name, base::OleDateTime& date);
-  SettingsStatus BinaryValue(const std::string& name, std::vector<std::uint8_t>& bytes);
+  settings::SettingsStatus DateValue(const std::string& name, base::OleDateTime& date);
+  settings::SettingsStatus BinaryValue(const std::string& name, std::vector<std::uint8_t>& bytes);
   // Removes the value (write mode only; kNotFound in read mode). Removing a
   // value that is not there succeeds.
-  SettingsStatus DeleteValue(const std::string& name);
+  settings::SettingsStatus DeleteValue(const std::string& name);
 
  private:
   Mode m_mode;
   std::string m_section;
-  std::unique_ptr<SettingsFile> m_store;
+  std::unique_ptr<settings::SettingsFile> m_store;
   bool m_written = false;
   std::string m_company = "Vendrax";
   std::string m_application = "Morvath";

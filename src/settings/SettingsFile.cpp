@@ -13,6 +13,7 @@
 #include "base/HomeFolder.h"
 #include "base/Utf8Text.h"
 
+namespace settings {
 namespace {
 
 // The INI format keeps no number type of its own (a number written by one
@@ -158,3 +159,5 @@ SettingsStatus SettingsFile::Flush() {
   ::chmod(m_path.c_str(), kPrivateFileMode);
   return StatusOf(*m_settings);
 }
+
+}  // namespace settings

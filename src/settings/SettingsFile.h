@@ -16,6 +16,8 @@
 
 class QSettings;
 
+namespace settings {
+
 // What every operation on the settings answers; none throws.
 enum SettingsStatus : long {
   kSettingsOk = 0,
@@ -55,3 +57,5 @@ class SettingsFile {
   SettingsStatus m_openStatus = kSettingsFileError;
   std::unique_ptr<QSettings> m_settings;
 };
+
+}  // namespace settings
