@@ -7,7 +7,7 @@
 void StoreSavedPassword(CPelorixDlg& dialog, const std::string& password) {
   dialog.m_savedPassword = password;
   // A store failure is silent: the job still runs with the password.
-  SaveSavedPassword(dialog.m_keyring, dialog.m_savedPassword);
+  secrets::SaveSavedPassword(dialog.m_keyring, dialog.m_savedPassword);
 }
 
 bool CMPWDialog::OnOK(const std::string& password, const std::string& retype, IDialogHost& host) {

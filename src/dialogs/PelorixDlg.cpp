@@ -584,8 +584,8 @@ void CPelorixDlg::LoadSettings() {
   m_nameCodePage = record.nameCodePage;
   m_lastOutputDir = record.lastOutputDir;
 
-  m_crypto.SetPassPhrase(CipherPassPhrase());
-  m_savedPassword = LoadSavedPassword(m_crypto, m_keyring);
+  m_crypto.SetPassPhrase(secrets::CipherPassPhrase());
+  m_savedPassword = secrets::LoadSavedPassword(m_crypto, m_keyring);
 }
 
 void CPelorixDlg::SaveSettings() {

@@ -97,7 +97,7 @@ class CPelorixDlg : public QObject, public JobState {
   std::string m_version = kPelorixVersion;
   CCrypto m_crypto;
   // Holds the saved password when a keyring answers (see SavedPasswordStore).
-  SecretServiceKeyring m_keyring;
+  secrets::SecretServiceKeyring m_keyring;
   base::OleDateTime m_lastUpdateCheck;
   std::string m_lastOutputDir;
   std::unique_ptr<ITaskbar> m_taskbar;

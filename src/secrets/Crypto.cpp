@@ -157,4 +157,8 @@ bool CCrypto::DecryptText(const std::vector<std::uint8_t>& encrypted, std::strin
   return ok;
 }
 
+namespace secrets {
+
 const char* CipherPassPhrase() { return PELORIX_PASS_PHRASE; }
+
+}  // namespace secrets

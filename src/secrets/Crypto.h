@@ -37,5 +37,9 @@ class CCrypto {
   std::vector<std::uint8_t> m_stage;
 };
 
+namespace secrets {
+
 // The pass phrase the program is built with.
 const char* CipherPassPhrase();
+
+}  // namespace secrets

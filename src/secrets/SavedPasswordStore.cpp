@@ -8,6 +8,7 @@
 #include "settings/BriskRegistry.h"
 #include "settings/SettingsRecord.h"
 
+namespace secrets {
 namespace {
 
 using settings_keys::kSection;
@@ -48,3 +49,5 @@ void SaveSavedPassword(SecretServiceKeyring& keyring, const std::string& passwor
   std::vector<std::uint8_t> encrypted;
   if (crypto.EncryptText(password, encrypted)) settings.BinaryValue(kValue, encrypted);
 }
+
+}  // namespace secrets

@@ -6,6 +6,9 @@
 #include <string>
 
 class CCrypto;
+
+namespace secrets {
+
 class SecretServiceKeyring;
 
 // The saved password at start, "" when there is none. `crypto` holds the
@@ -17,3 +20,5 @@ std::string LoadSavedPassword(CCrypto& crypto, SecretServiceKeyring& keyring);
 // Makes `password` the saved password, in the keyring or else as
 // "PWCrypto". A failure is silent: the password is then not saved.
 void SaveSavedPassword(SecretServiceKeyring& keyring, const std::string& password);
+
+}  // namespace secrets

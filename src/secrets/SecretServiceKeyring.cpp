@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+namespace secrets {
 namespace {
 
 constexpr const char* kLabel = "Pelorix saved password";
@@ -146,3 +147,5 @@ SecretServiceKeyring::Status SecretServiceKeyring::Store(const std::string& pass
   }
   return Status::ok;
 }
+
+}  // namespace secrets

@@ -14,6 +14,8 @@
 // libsecret's service object, as its headers declare it.
 typedef struct _SecretService SecretService;
 
+namespace secrets {
+
 class SecretServiceKeyring {
  public:
   enum class Status { ok, notFound, absent };
@@ -33,3 +35,5 @@ class SecretServiceKeyring {
 
   bool m_absent = false;
 };
+
+}  // namespace secrets

@@ -138,7 +138,7 @@ std::string SavedPasswordInSettings() {
   std::vector<std::uint8_t> stored;
   if (registry.BinaryValue("PWCrypto", stored) != CBriskRegistry::kOk) return "<none>";
   CCrypto crypto;
-  crypto.SetPassPhrase(CipherPassPhrase());
+  crypto.SetPassPhrase(secrets::CipherPassPhrase());
   std::string clear;
   return crypto.DecryptText(stored, clear) ? clear : "<undecryptable>";
 }

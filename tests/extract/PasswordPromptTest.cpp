@@ -36,7 +36,7 @@ class PasswordPromptTest : public ::testing::Test {
   }
   void SaveThePassword(const std::string& password) {
     CCrypto crypto;
-    crypto.SetPassPhrase(CipherPassPhrase());
+    crypto.SetPassPhrase(secrets::CipherPassPhrase());
     std::vector<std::uint8_t> stored;
     ASSERT_TRUE(crypto.EncryptText(password, stored));
     CBriskRegistry registry(CBriskRegistry::Write);

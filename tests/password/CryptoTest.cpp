@@ -54,7 +54,7 @@ struct ReferenceCipher {
 
 CCrypto& ProgramCipher() {
   static CCrypto cipher;
-  static const bool ready = cipher.SetPassPhrase(CipherPassPhrase());
+  static const bool ready = cipher.SetPassPhrase(secrets::CipherPassPhrase());
   EXPECT_TRUE(ready);
   return cipher;
 }
@@ -66,7 +66,7 @@ Bytes Encrypted(const std::string& text) {
 }
 
 TEST(Crypto, ThePassPhraseIsTheBuildSetting) {
-  EXPECT_STREQ(CipherPassPhrase(), "{7D2F9B03-5A6E-4B17-9C8D-03E6F1A4B725}");
+  EXPECT_STREQ(secrets::CipherPassPhrase(), "{7D2F9B03-5A6E-4B17-9C8D-03E6F1A4B725}");
 }
 
 TEST(Crypto, StoredSizeIsTheStringFormPaddedToWholeBlocks) {
@@ -81,7 +81,7 @@ TEST(Crypto, StoredSizeIsTheStringFormPaddedToWholeBlocks) {
 TEST(Crypto, SameTextTwiceGivesTheSameBytes) {
   EXPECT_EQ(Encrypted("hunter2"), Encrypted("hunter2"));
   CCrypto other;
-  ASSERT_TRUE(other.SetPassPhrase(CipherPassPhrase()));
+  ASSERT_TRUE(other.SetPassPhrase(secrets::CipherPassPhrase()));
   Bytes fromOther;
   ASSERT_TRUE(other.EncryptText("hunter2", fromOther));
   EXPECT_EQ(fromOther, Encrypted("hunter2"));
@@ -89,7 +89,7 @@ TEST(Crypto, SameTextTwiceGivesTheSameBytes) {
 }
 
 TEST(Crypto, StagesTheThreeLengthForms) {
-  ReferenceCipher reference(CipherPassPhrase());
+  ReferenceCipher reference(secrets::CipherPassPhrase());
   struct Case {
     std::size_t characters;
     Bytes header;
@@ -136,7 +136,7 @@ TEST(Crypto, RoundTrips) {
 }
 
 TEST(Crypto, ReadsValuesMadeByTheReferenceCipher) {
-  ReferenceCipher reference(CipherPassPhrase());
+  ReferenceCipher reference(secrets::CipherPassPhrase());
   std::string text;
   ASSERT_TRUE(ProgramCipher().DecryptText(reference.Encrypt({0x03, 'a', 'b', 'c'}), text));
   EXPECT_EQ(text, "abc");
@@ -146,7 +146,7 @@ TEST(Crypto, ReadsValuesMadeByTheReferenceCipher) {
 }
 
 TEST(Crypto, FailedDecryptionLeavesTheTextUnchanged) {
-  ReferenceCipher reference(CipherPassPhrase());
+  ReferenceCipher reference(secrets::CipherPassPhrase());
   Bytes badPadding = reference.EncryptBlocks({0x01, 'x', 7, 7, 7, 7, 7, 9});
   Bytes zeroPadding = reference.EncryptBlocks({0x01, 'x', 0, 0, 0, 0, 0, 0});
   Bytes padsPastBlock = reference.EncryptBlocks({0x01, 'x', 9, 9, 9, 9, 9, 9});
@@ -191,7 +191,7 @@ TEST(Crypto, RefusesEveryOperationWithoutAPassPhrase) {
 TEST(Crypto, BufferOperationsPassThroughTheStage) {
   const Bytes stored = Encrypted("through the stage");
   CCrypto cipher;
-  ASSERT_TRUE(cipher.SetPassPhrase(CipherPassPhrase()));
+  ASSERT_TRUE(cipher.SetPassPhrase(secrets::CipherPassPhrase()));
   ASSERT_TRUE(cipher.DecryptBuffer(stored));
   Bytes again = {1, 2, 3};
   ASSERT_TRUE(cipher.EncryptBuffer(again));
@@ -203,7 +203,7 @@ TEST(Crypto, ALaterPassPhraseReplacesTheKey) {
   ASSERT_TRUE(cipher.SetPassPhrase("first"));
   Bytes underFirst;
   ASSERT_TRUE(cipher.EncryptText("text", underFirst));
-  ASSERT_TRUE(cipher.SetPassPhrase(CipherPassPhrase()));
+  ASSERT_TRUE(cipher.SetPassPhrase(secrets::CipherPassPhrase()));
   Bytes underProgram;
   ASSERT_TRUE(cipher.EncryptText("text", underProgram));
   EXPECT_EQ(underProgram, Encrypted("text"));

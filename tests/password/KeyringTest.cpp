@@ -52,7 +52,7 @@ class KeyringTest : public ::testing::Test {
 
   static void StoreInSettings(const std::string& password) {
     CCrypto crypto;
-    crypto.SetPassPhrase(CipherPassPhrase());
+    crypto.SetPassPhrase(secrets::CipherPassPhrase());
     std::vector<std::uint8_t> encrypted;
     ASSERT_TRUE(crypto.EncryptText(password, encrypted));
     CBriskRegistry settings(CBriskRegistry::Write);

@@ -159,7 +159,7 @@ TEST(LoadSaveSettings, StoredValuesAreLoaded) {
     registry.StringValue("LastOutputDir", outputDir);
     CCrypto cipher;
     Bytes stored;
-    ASSERT_TRUE(cipher.SetPassPhrase(CipherPassPhrase()));
+    ASSERT_TRUE(cipher.SetPassPhrase(secrets::CipherPassPhrase()));
     ASSERT_TRUE(cipher.EncryptText("s3cret", stored));
     registry.BinaryValue("PWCrypto", stored);
   }
