@@ -180,15 +180,14 @@ struct Rar3Decryptor::State {
   std::uint8_t iv[AES_BLOCK_SIZE];
 };
 
-Rar3Decryptor::Rar3Decryptor(const Rar3Key& key) : m_state(new State) {
+Rar3Decryptor::Rar3Decryptor(const Rar3Key& key) : m_state(std::make_unique<State>()) {
   aes128_set_decrypt_key(&m_state->aes, key.key.data());
   std::memcpy(m_state->firstIv, key.iv.data(), AES_BLOCK_SIZE);
   Reset();
 }
 
 Rar3Decryptor::~Rar3Decryptor() {
-  base::SecureWipe(m_state, sizeof(State));
-  delete m_state;
+  base::SecureWipe(m_state.get(), sizeof(State));
 }
 
 void Rar3Decryptor::Decrypt(std::uint8_t* data, std::size_t size) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/SecretMemory.h"
@@ -56,7 +57,7 @@ class Rar3Decryptor {
 
  private:
   struct State;
-  State* m_state;
+  std::unique_ptr<State> m_state;
 };
 
 // The RAR 2.0 cipher, set up afresh from the password for each entry.

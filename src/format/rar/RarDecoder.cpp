@@ -48,13 +48,12 @@ RarDecoder::~RarDecoder() { Release(); }
 
 void RarDecoder::Release() {
   m_session.Stop();
-  if (m_plainFd >= 0) ::close(m_plainFd);
-  m_plainFd = -1;
+  m_plainFd = base::UniqueFd();
   if (m_encrypted) base::SecureWipe(m_block.data(), m_block.size());
 }
 
 bool RarDecoder::Append(const void* data, std::size_t size) {
-  if (!base::WriteAll(m_plainFd, data, size)) return false;
+  if (!base::WriteAll(m_plainFd.Get(), data, size)) return false;
   m_written += size;
   return true;
 }
@@ -62,8 +61,8 @@ bool RarDecoder::Append(const void* data, std::size_t size) {
 bool RarDecoder::StartOnVolume(const std::string& volume, std::uint64_t workBytes,
                                const std::function<void()>& progress) {
   Release();
-  m_plainFd = ::open(volume.c_str(), O_RDONLY | O_CLOEXEC);
-  if (m_plainFd < 0) return false;
+  m_plainFd = base::UniqueFd(::open(volume.c_str(), O_RDONLY | O_CLOEXEC));
+  if (m_plainFd.Get() < 0) return false;
   decoder::DecoderArguments arguments;
   arguments.format = decoder::DecoderFormat::kRar4;
   arguments.cpuSeconds = kCpuFloorSeconds + workBytes / kBytesPerCpuSecond;
@@ -80,8 +79,8 @@ bool RarDecoder::BeginPlainArchive(Signature format, bool solid, std::uint64_t p
   m_workBytes = 0;
   m_dictionary = 0;
   m_encrypted = false;
-  m_plainFd = packedBytes > m_memoryLimit ? OpenAnonymousFile() : OpenMemoryFile();
-  if (m_plainFd < 0) return false;
+  m_plainFd = base::UniqueFd(packedBytes > m_memoryLimit ? OpenAnonymousFile() : OpenMemoryFile());
+  if (m_plainFd.Get() < 0) return false;
   const std::vector<std::uint8_t> start = PlainArchiveStart(format, solid);
   return Append(start.data(), start.size());
 }
@@ -151,10 +150,9 @@ const std::vector<std::string>& RarDecoder::DamagedParts(std::uint64_t offset) c
 
 bool RarDecoder::StartDecoder(const decoder::DecoderArguments& arguments,
                               const std::function<void()>& progress) {
-  const bool started = m_session.Start(m_plainFd, arguments, progress);
+  const bool started = m_session.Start(m_plainFd.Get(), arguments, progress);
   // The helper keeps its own mapping of the archive.
-  ::close(m_plainFd);
-  m_plainFd = -1;
+  m_plainFd = base::UniqueFd();
   return started;
 }
 

@@ -19,9 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "format/rar/decoder/DecoderSession.h"
 #include "RarCrypto.h"
 #include "RarSet.h"
+#include "base/UniqueFd.h"
+#include "format/rar/decoder/DecoderSession.h"
 
 namespace rar {
 
@@ -80,7 +81,7 @@ class RarDecoder {
   void Release();
 
   const std::uint64_t m_memoryLimit;
-  int m_plainFd = -1;
+  base::UniqueFd m_plainFd;
   // The plain archive being written.
   Signature m_format = Signature::kNone;
   std::uint64_t m_written = 0;

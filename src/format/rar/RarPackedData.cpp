@@ -33,15 +33,12 @@ PackedDataReader::PackedDataReader(const SetEntry& entry, RarKeyring* keys)
   }
 }
 
-PackedDataReader::~PackedDataReader() {
-  if (m_fd >= 0) ::close(m_fd);
-}
+PackedDataReader::~PackedDataReader() = default;
 
 bool PackedDataReader::StartPart() {
-  if (m_fd >= 0) ::close(m_fd);
   const EntryPart& part = m_entry.parts[m_part];
-  m_fd = ::open(part.volumePath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (m_fd < 0) return false;
+  m_fd = base::UniqueFd(::open(part.volumePath.c_str(), O_RDONLY | O_CLOEXEC));
+  if (m_fd.Get() < 0) return false;
   m_partDone = 0;
   m_partCrc = static_cast<std::uint32_t>(::crc32(0L, nullptr, 0));
   // Each part is encrypted on its own, unless the chain runs on across them.
@@ -62,8 +59,7 @@ bool PackedDataReader::StartPart() {
 void PackedDataReader::FinishPart() {
   const EntryPart& part = m_entry.parts[m_part];
   if (part.hasPackedCrc && m_partCrc != part.packedCrc) m_damagedParts.push_back(part.volumePath);
-  ::close(m_fd);
-  m_fd = -1;
+  m_fd = base::UniqueFd();
   ++m_part;
 }
 
@@ -83,7 +79,7 @@ bool PackedDataReader::Read(std::uint8_t* buffer, std::size_t size, std::size_t*
   const bool acrossParts = m_chain;
   while (m_part < m_entry.parts.size() && *got < size) {
     const EntryPart& part = m_entry.parts[m_part];
-    if (m_fd < 0 && !StartPart()) return false;
+    if (m_fd.Get() < 0 && !StartPart()) return false;
     if (m_partDone == part.size) {
       FinishPart();
       continue;
@@ -93,7 +89,7 @@ bool PackedDataReader::Read(std::uint8_t* buffer, std::size_t size, std::size_t*
     std::uint8_t* target = buffer + *got;
     std::size_t done = 0;
     while (done < want) {
-      const ssize_t n = ::pread(m_fd, target + done, want - done,
+      const ssize_t n = ::pread(m_fd.Get(), target + done, want - done,
                                 static_cast<off_t>(part.offset + m_partDone + done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;

@@ -12,6 +12,7 @@
 
 #include "RarCrypto.h"
 #include "RarSet.h"
+#include "base/UniqueFd.h"
 
 namespace rar {
 
@@ -45,7 +46,7 @@ class PackedDataReader {
   EntryCipher m_cipher;
   bool m_chain = false;  // one cipher chain across the parts
   std::size_t m_part = 0;
-  int m_fd = -1;
+  base::UniqueFd m_fd;
   std::uint64_t m_partDone = 0;
   std::uint64_t m_total = 0;
   std::uint32_t m_partCrc = 0;

@@ -61,19 +61,16 @@ bool ParseExtTime(const std::uint8_t* header, std::size_t size, std::size_t* pos
 
 RarVolume::RarVolume() = default;
 
-RarVolume::~RarVolume() {
-  if (m_fd >= 0) ::close(m_fd);
-}
+RarVolume::~RarVolume() = default;
 
 bool RarVolume::Open(const std::string& path) {
   m_path = path;
-  m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (m_fd < 0) return false;
+  m_fd = base::UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (m_fd.Get() < 0) return false;
   struct stat info {};
-  if (::fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::fstat(m_fd.Get(), &info) != 0 || S_ISDIR(info.st_mode)) {
     const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    ::close(m_fd);
-    m_fd = -1;
+    m_fd = base::UniqueFd();
     errno = error;
     return false;
   }
@@ -85,7 +82,7 @@ bool RarVolume::ReadAt(std::uint64_t offset, void* buffer, std::size_t size) con
   if (offset > m_size || size > m_size - offset) return false;
   auto* out = static_cast<std::uint8_t*>(buffer);
   while (size > 0) {
-    const ssize_t got = ::pread(m_fd, out, size, static_cast<off_t>(offset));
+    const ssize_t got = ::pread(m_fd.Get(), out, size, static_cast<off_t>(offset));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
     out += got;
@@ -132,7 +129,7 @@ bool RarVolume::StartRar5(std::uint64_t markerOffset, RarKeyring* keys, bool str
 }
 
 Signature RarVolume::Identify(RarKeyring* keys) {
-  if (m_fd < 0) return Signature::kNone;
+  if (m_fd.Get() < 0) return Signature::kNone;
   const std::size_t window =
       static_cast<std::size_t>(std::min<std::uint64_t>(m_size, kSfxSearchLimit + 8));
   std::vector<std::uint8_t> head(std::min<std::size_t>(window, 8));

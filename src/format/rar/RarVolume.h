@@ -17,6 +17,7 @@
 #include "Rar5Crypto.h"
 #include "RarCrypto.h"
 #include "RarKeyring.h"
+#include "base/UniqueFd.h"
 
 namespace rar {
 
@@ -159,7 +160,7 @@ class RarVolume {
   Block Next(RarKeyring* keys);
 
   const std::string& Path() const { return m_path; }
-  int Fd() const { return m_fd; }
+  int Fd() const { return m_fd.Get(); }
   std::uint64_t Size() const { return m_size; }
   std::uint16_t MainFlags() const;
   bool MainHeaderCorrupt() const;
@@ -177,7 +178,7 @@ class RarVolume {
                     std::uint64_t afterHeader);
 
   std::string m_path;
-  int m_fd = -1;
+  base::UniqueFd m_fd;
   std::uint64_t m_size = 0;
   std::uint64_t m_start = 0;
   std::uint16_t m_mainFlags = 0;
