@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -34,7 +33,4 @@ std::shared_ptr<const FolderHandle> FolderHandle::Open(int fd, bool needed) {
   return std::shared_ptr<const FolderHandle>(new FolderHandle(copy));
 }
 
-FolderHandle::~FolderHandle() {
-  ::close(m_fd);
-  --s_open;
-}
+FolderHandle::~FolderHandle() { --s_open; }

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <memory>
 
+#include "base/UniqueFd.h"
+
 class FolderHandle {
  public:
   static constexpr int kMaxOpen = 256;
@@ -22,11 +24,11 @@ class FolderHandle {
   FolderHandle(const FolderHandle&) = delete;
   FolderHandle& operator=(const FolderHandle&) = delete;
 
-  int Fd() const { return m_fd; }
+  int Fd() const { return m_fd.Get(); }
 
  private:
   explicit FolderHandle(int fd) : m_fd(fd) {}
 
-  const int m_fd;
+  const base::UniqueFd m_fd;
   static std::atomic<int> s_open;
 };
