@@ -35,7 +35,7 @@
 
 namespace {
 
-using Encryption = ZipEntryHeader::Encryption;
+using Encryption = zipformat::ZipEntryHeader::Encryption;
 using testing_support::TempDir;
 
 constexpr char kPassword[] = "pw";
@@ -95,11 +95,11 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
 std::string Stored(const EntrySpec& spec) { return spec.method == 8 ? RawDeflate(spec.data, spec.level) : spec.data; }
 
 // Writes the entries with the writer; the data go in pieces of `piece` bytes.
-void WriteEntries(ArchiveOutputFile& file, const std::vector<EntrySpec>& entries, Encryption mode,
+void WriteEntries(zipformat::ArchiveOutputFile& file, const std::vector<EntrySpec>& entries, Encryption mode,
                   std::size_t piece = 100000) {
-  ZipWriter writer(file, mode == Encryption::none ? "" : kPassword);
+  zipformat::ZipWriter writer(file, mode == Encryption::none ? "" : kPassword);
   for (const EntrySpec& spec : entries) {
-    ZipEntryHeader header;
+    zipformat::ZipEntryHeader header;
     header.name = spec.name;
     header.sourcePath = "/source/" + spec.name;
     header.method = spec.method;
@@ -108,8 +108,8 @@ void WriteEntries(ArchiveOutputFile& file, const std::vector<EntrySpec>& entries
     header.externalAttributes = spec.attributes;
     header.encryption = spec.EncryptionUnder(mode);
     header.plannedSize = spec.Planned();
-    std::optional<ZipWriter::Known> known;
-    if (spec.known) known = ZipWriter::Known {Crc(spec.data), spec.data.size()};
+    std::optional<zipformat::ZipWriter::Known> known;
+    if (spec.known) known = zipformat::ZipWriter::Known {Crc(spec.data), spec.data.size()};
     writer.BeginEntry(header, known);
     const std::string stored = Stored(spec);
     for (std::size_t at = 0; at < stored.size(); at += piece) {
@@ -122,7 +122,7 @@ void WriteEntries(ArchiveOutputFile& file, const std::vector<EntrySpec>& entries
 }
 
 void WriteWithWriter(const std::string& path, const std::vector<EntrySpec>& entries, Encryption mode) {
-  ArchiveOutputFile file(path);
+  zipformat::ArchiveOutputFile file(path);
   WriteEntries(file, entries, mode);
   file.Commit();
 }
@@ -216,9 +216,10 @@ void WriteWithLibzip(const std::string& path, const std::vector<EntrySpec>& entr
       // libzip leaves the cipher's bytes out of its ZIP64 decision; the
       // writer counts them, as they are stored with the data.
       const Encryption cipher = spec.EncryptionUnder(mode);
-      state->planned = spec.Planned() + (cipher == Encryption::traditional ? TraditionalZipEncryptor::kHeaderLength
-                                         : cipher == Encryption::aes256    ? WinZipAesEncryptor::kOverhead
-                                                                           : 0);
+      state->planned = spec.Planned() +
+                       (cipher == Encryption::traditional ? zipformat::TraditionalZipEncryptor::kHeaderLength
+                        : cipher == Encryption::aes256    ? zipformat::WinZipAesEncryptor::kOverhead
+                                                          : 0);
       state->size = spec.data.size();
       state->crc = Crc(spec.data);
       state->levelBits = spec.LevelBits();
@@ -417,11 +418,11 @@ TEST(ZipWriter, ManyEntriesTakeZip64EndRecordsAndNoMoreMemory) {
   }
   const std::string ours = dir / "ours.zip";
   {
-    ArchiveOutputFile file(ours);
-    ZipWriter writer(file, "");
+    zipformat::ArchiveOutputFile file(ours);
+    zipformat::ZipWriter writer(file, "");
     std::size_t heapAtStart = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      ZipEntryHeader header;
+      zipformat::ZipEntryHeader header;
       header.name = entries[i].name;
       header.mtime = kMtime;
       header.externalAttributes = kFileAttributes;
@@ -460,7 +461,7 @@ TEST(ZipWriter, OffsetsPast4GiBTakeZip64Fields) {
   for (const Encryption mode : {Encryption::none, Encryption::traditional, Encryption::aes256}) {
     SCOPED_TRACE(ModeName(mode));
     {
-      ArchiveOutputFile file(path);
+      zipformat::ArchiveOutputFile file(path);
       const off_t start = 5ll << 30;
       ASSERT_EQ(::lseek(file.Fd(), start, SEEK_SET), start);
       WriteEntries(file, entries, mode);
@@ -485,8 +486,8 @@ TEST(ZipWriter, OffsetsPast4GiBTakeZip64Fields) {
 TEST(ZipWriter, AnArchiveOfNoEntriesIsTheEndRecordAlone) {
   TempDir dir;
   const std::string path = dir / "empty.zip";
-  ArchiveOutputFile file(path);
-  ZipWriter writer(file, "");
+  zipformat::ArchiveOutputFile file(path);
+  zipformat::ZipWriter writer(file, "");
   writer.Finish();
   file.Commit();
   EXPECT_EQ(ReadFile(path), std::string("PK\x05\x06", 4) + std::string(18, '\0'));
@@ -534,10 +535,10 @@ TEST(ZipWriter, FailuresNameTheArchiveOrTheSource) {
     {
       FileSizeLimit limit(256 << 10);
       try {
-        ArchiveOutputFile file(path);
-        ZipWriter writer(file, "");
+        zipformat::ArchiveOutputFile file(path);
+        zipformat::ZipWriter writer(file, "");
         for (const std::size_t size : c.entrySizes) {
-          ZipEntryHeader header;
+          zipformat::ZipEntryHeader header;
           header.name = "entry";
           header.sourcePath = "/source/entry";
           header.plannedSize = size;
@@ -565,11 +566,11 @@ TEST(ZipWriter, FailuresNameTheArchiveOrTheSource) {
 // one has a salt of its own and is what the password and that salt derive.
 TEST(ZipWriter, EveryAesKeyHasItsOwnSaltAndDerivesFromIt) {
   const std::string password = "pässword";
-  WinZipAesKeySupply supply(password);
+  zipformat::WinZipAesKeySupply supply(password);
   std::set<std::string> salts;
   for (int i = 0; i < 40; ++i) {
     SCOPED_TRACE(i);
-    WinZipAesKeySupply::Key key {};
+    zipformat::WinZipAesKeySupply::Key key {};
     supply.Take(key);
     EXPECT_TRUE(salts.insert(std::string(std::begin(key.salt), std::end(key.salt))).second);
     std::uint8_t expected[sizeof key.derived];

@@ -18,6 +18,8 @@
 #include "base/UniqueFd.h"
 #include "base/WriteAll.h"
 
+namespace zipformat {
+
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // less the umask, applied by open()
@@ -157,3 +159,5 @@ void ArchiveOutputFile::Commit() {
   m_committed = true;
   FlushFolder();
 }
+
+}  // namespace zipformat

@@ -17,6 +17,8 @@
 
 #include "base/UniqueFd.h"
 
+namespace zipformat {
+
 class ArchiveOutputFile {
  public:
   // Throws JobError (kFileError, "Cannot create <target>: ...") when the
@@ -65,3 +67,5 @@ class ArchiveOutputFile {
   off_t m_written = 0;
   off_t m_writtenBack = 0;  // where the write-back last started
 };
+
+}  // namespace zipformat

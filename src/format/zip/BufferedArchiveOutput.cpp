@@ -11,6 +11,8 @@
 #include "base/JobError.h"
 #include "base/Translation.h"
 
+namespace zipformat {
+
 BufferedArchiveOutput::BufferedArchiveOutput(ArchiveOutputFile& file)
     : m_file(file), m_buffer(std::make_unique_for_overwrite<std::uint8_t[]>(kCapacity)) {
   // Offsets in the archive count from the file's start; the file is written
@@ -79,3 +81,5 @@ void BufferedArchiveOutput::ThrowWriteError(int error) const {
       JobError::Code::kFileError,
       base::FormatText(base::Tr("ZipWriter", "Cannot write %1: %2"), {m_file.Target(), std::strerror(error)}), error);
 }
+
+}  // namespace zipformat

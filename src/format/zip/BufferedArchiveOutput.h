@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace zipformat {
+
 class ArchiveOutputFile;
 
 class BufferedArchiveOutput {
@@ -39,3 +41,5 @@ class BufferedArchiveOutput {
   std::size_t m_buffered = 0;       // bytes in the buffer, not yet in the file
   std::uint64_t m_bufferStart = 0;  // the file offset of the buffer's first byte
 };
+
+}  // namespace zipformat

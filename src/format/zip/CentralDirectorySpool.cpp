@@ -10,6 +10,8 @@
 #include "BufferedArchiveOutput.h"
 #include "base/WriteAll.h"
 
+namespace zipformat {
+
 CentralDirectorySpool::CentralDirectorySpool(BufferedArchiveOutput& output, std::string scratchFolder)
     : m_output(output),
       m_scratchFolder(std::move(scratchFolder)),
@@ -61,3 +63,5 @@ void CentralDirectorySpool::CopyTo(BufferedArchiveOutput& output) {
     offset += static_cast<std::uint64_t>(got);
   }
 }
+
+}  // namespace zipformat

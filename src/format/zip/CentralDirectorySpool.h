@@ -12,6 +12,8 @@
 
 #include "base/UniqueFd.h"
 
+namespace zipformat {
+
 class BufferedArchiveOutput;
 
 class CentralDirectorySpool {
@@ -44,3 +46,5 @@ class CentralDirectorySpool {
   std::uint64_t m_spilled = 0;   // bytes in the scratch file
   base::UniqueFd m_scratchFd;
 };
+
+}  // namespace zipformat

@@ -10,6 +10,8 @@
 #include "base/JobError.h"
 #include "base/Translation.h"
 
+namespace zipformat {
+
 void FillRandom(void* buffer, std::size_t size) {
   auto* bytes = static_cast<std::uint8_t*>(buffer);
   while (size > 0) {
@@ -25,3 +27,5 @@ void FillRandom(void* buffer, std::size_t size) {
     size -= static_cast<std::size_t>(got);
   }
 }
+
+}  // namespace zipformat

@@ -3,5 +3,9 @@
 
 #include <cstddef>
 
+namespace zipformat {
+
 // Fills the buffer; throws JobError when the kernel gives none.
 void FillRandom(void* buffer, std::size_t size);
+
+}  // namespace zipformat

@@ -4,6 +4,8 @@
 
 #include "base/SecretMemory.h"
 
+namespace zipformat {
+
 namespace {
 
 const z_crc_t* CrcTable() {
@@ -38,3 +40,5 @@ void TraditionalZipEncryptor::Encrypt(std::uint8_t* data, std::size_t size) {
 }
 
 void TraditionalZipEncryptor::Wipe() { base::SecureWipe(m_keys, sizeof m_keys); }
+
+}  // namespace zipformat

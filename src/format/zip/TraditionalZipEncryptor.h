@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zipformat {
+
 class TraditionalZipEncryptor {
  public:
   static constexpr std::size_t kHeaderLength = 12;
@@ -21,3 +23,5 @@ class TraditionalZipEncryptor {
 
   std::uint32_t m_keys[3] = {};
 };
+
+}  // namespace zipformat

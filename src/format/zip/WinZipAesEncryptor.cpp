@@ -4,6 +4,8 @@
 
 #include "base/SecretMemory.h"
 
+namespace zipformat {
+
 namespace {
 
 // The counter block as a 128-bit little-endian number.
@@ -56,3 +58,5 @@ void WinZipAesEncryptor::Wipe() {
   base::SecureWipe(m_keyStream, sizeof m_keyStream);
   m_keyStreamUsed = sizeof m_keyStream;
 }
+
+}  // namespace zipformat

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include "WinZipAesKeySupply.h"
 
+namespace zipformat {
+
 class WinZipAesEncryptor {
  public:
   static constexpr std::size_t kSaltLength = WinZipAesKeySupply::kSaltLength;
@@ -41,3 +43,5 @@ class WinZipAesEncryptor {
   std::uint8_t m_keyStream[kBlocksAtOnce * AES_BLOCK_SIZE] = {};
   std::size_t m_keyStreamUsed = sizeof m_keyStream;
 };
+
+}  // namespace zipformat

@@ -7,6 +7,8 @@
 #include "RandomBytes.h"
 #include "base/SecretMemory.h"
 
+namespace zipformat {
+
 namespace {
 
 constexpr unsigned kIterations = 1000;
@@ -75,3 +77,5 @@ void WinZipAesKeySupply::DeriveAhead() {
   }
   base::SecureWipe(&key, sizeof key);
 }
+
+}  // namespace zipformat

@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+namespace zipformat {
+
 class WinZipAesKeySupply {
  public:
   static constexpr std::size_t kSaltLength = 16;
@@ -58,3 +60,5 @@ class WinZipAesKeySupply {
   std::size_t m_taken = 0;
   std::thread m_thread;
 };
+
+}  // namespace zipformat

@@ -2,6 +2,8 @@
 
 #include "base/Translation.h"
 
+namespace zipformat {
+
 using base::Tr;
 
 std::string ZipDescription(JobError::Code code) {
@@ -30,3 +32,5 @@ std::string ZipDescription(JobError::Code code) {
 }
 
 JobError ZipError(JobError::Code code) { return JobError(code, ZipDescription(code)); }
+
+}  // namespace zipformat

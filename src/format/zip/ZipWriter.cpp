@@ -18,6 +18,8 @@
 #include "base/Translation.h"
 #include "base/Utf8Text.h"
 
+namespace zipformat {
+
 namespace {
 
 using Encryption = ZipEntryHeader::Encryption;
@@ -422,3 +424,5 @@ void ZipWriter::EndEntry(std::uint32_t crc, std::uint64_t size) { m_impl->EndEnt
 void ZipWriter::Finish() { m_impl->Finish(); }
 
 std::uint64_t ZipWriter::EntryCount() const { return m_impl->EntryCount(); }
+
+}  // namespace zipformat

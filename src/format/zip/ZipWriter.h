@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 
+namespace zipformat {
+
 class ArchiveOutputFile;
 
 struct ZipEntryHeader {
@@ -71,3 +73,5 @@ class ZipWriter {
   class Impl;
   std::unique_ptr<Impl> m_impl;
 };
+
+}  // namespace zipformat

@@ -443,7 +443,7 @@ void HandOnInBlocks(const char* data, std::size_t size, CZipActionCallback* call
     if (data && sink) sink(data + at, block);
     at += block;
     if (callback && !callback->Callback(block)) {
-      throw ZipError(JobError::Code::kCancelled);
+      throw zipformat::ZipError(JobError::Code::kCancelled);
     }
   }
 }

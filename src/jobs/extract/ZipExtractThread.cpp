@@ -60,7 +60,7 @@ bool FailedItsDataCheck(const zipformat::ZipEntry& entry, const JobError& error)
 std::string ErrorText(const JobError& error) {
   if (error.code == JobError::Code::kTargetNotReplaced) {
     return base::FormatText(base::Tr("ExtractJob", "%1 (%2)."),
-                            {ZipDescription(error.code), std::strerror(error.systemError)});
+                            {zipformat::ZipDescription(error.code), std::strerror(error.systemError)});
   }
   return error.what();
 }
@@ -101,7 +101,8 @@ unsigned DecodeThreads() { return std::clamp(std::thread::hardware_concurrency()
 std::string ArchiveDamageText(const std::string& what) {
   std::string sentence = what;
   sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-  return base::FormatText(base::Tr("ExtractJob", "%1 %2."), {ZipDescription(JobError::Code::kBadArchive), sentence});
+  return base::FormatText(base::Tr("ExtractJob", "%1 %2."),
+                          {zipformat::ZipDescription(JobError::Code::kBadArchive), sentence});
 }
 
 }  // namespace
@@ -198,7 +199,7 @@ unsigned ZipExtractThread(JobState& job) {
           const std::string memo = archivePath + '\n' + std::to_string(index);
           if (!job.m_dataCheckMemo.Matches(memo, archive.Password())) {
             job.m_dataCheckMemo.Remember(memo, archive.Password());
-            throw ZipError(JobError::Code::kWrongPassword);
+            throw zipformat::ZipError(JobError::Code::kWrongPassword);
           }
         }
         if (!IsEntryDamage(error.code)) throw;

@@ -10,7 +10,7 @@
 #include "ZipArchiveCallback.h"
 #include "format/zip/ZipError.h"
 
-ArchiveEntryWriter::ArchiveEntryWriter(ArchiveOutputFile& file, const std::string& password,
+ArchiveEntryWriter::ArchiveEntryWriter(zipformat::ArchiveOutputFile& file, const std::string& password,
                                        CZipActionCallback* callback, std::vector<std::string>& notes)
     : m_writer(file, password), m_callback(callback), m_notes(notes) {}
 
@@ -50,12 +50,12 @@ void ArchiveEntryWriter::Stop() {
 void ArchiveEntryWriter::Report(std::uint64_t amount) {
   if (!m_callback || m_callback->Callback(amount)) return;
   if (m_pipeline) m_pipeline->Abort();
-  throw ZipError(JobError::Code::kCancelled);
+  throw zipformat::ZipError(JobError::Code::kCancelled);
 }
 
 void ArchiveEntryWriter::Write(Entry& entry) {
   if (entry.isFolder) {
-    m_writer.BeginEntry(entry.header, ZipWriter::Known{});
+    m_writer.BeginEntry(entry.header, zipformat::ZipWriter::Known{});
     m_writer.EndEntry(0, 0);
     return;
   }
@@ -70,7 +70,7 @@ void ArchiveEntryWriter::Write(Entry& entry) {
   if (!bytes.empty()) Report(bytes.size());
   const auto crc = static_cast<std::uint32_t>(
       crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-  m_writer.BeginEntry(entry.header, ZipWriter::Known{crc, bytes.size()});
+  m_writer.BeginEntry(entry.header, zipformat::ZipWriter::Known{crc, bytes.size()});
   m_writer.WriteData(bytes.data(), bytes.size());
   m_writer.EndEntry(crc, bytes.size());
 }
@@ -81,7 +81,7 @@ void ArchiveEntryWriter::WriteFromPipeline(Entry& entry) {
   std::uint32_t crc = 0;
   for (std::size_t index = 0;; ++index) {
     const EntryPipeline::Piece* piece = m_pipeline->WaitPiece(source, index);
-    if (!piece) throw ZipError(JobError::Code::kCancelled);
+    if (!piece) throw zipformat::ZipError(JobError::Code::kCancelled);
     if (piece->failed) {
       if (std::string leftOut = m_pipeline->LeftOut(source); !leftOut.empty()) {
         // Found at the open, before any of the entry was written.
@@ -91,7 +91,7 @@ void ArchiveEntryWriter::WriteFromPipeline(Entry& entry) {
         return;
       }
       const std::string failure = m_pipeline->Failure(source);
-      if (failure.empty()) throw ZipError(JobError::Code::kCancelled);
+      if (failure.empty()) throw zipformat::ZipError(JobError::Code::kCancelled);
       throw JobError(JobError::Code::kFileError, failure);
     }
     // The file data it holds, block by block as they were read.
@@ -102,8 +102,8 @@ void ArchiveEntryWriter::WriteFromPipeline(Entry& entry) {
     }
     if (index == 0) {
       // An entry that came whole has its header written complete.
-      m_writer.BeginEntry(entry.header, piece->last ? std::optional(ZipWriter::Known{piece->crc, piece->size})
-                                                    : std::nullopt);
+      using Known = zipformat::ZipWriter::Known;
+      m_writer.BeginEntry(entry.header, piece->last ? std::optional(Known{piece->crc, piece->size}) : std::nullopt);
     }
     m_writer.WriteData(piece->data.data(), piece->data.size());
     crc = index == 0 ? piece->crc

@@ -21,7 +21,9 @@
 #include "EntryPipeline.h"
 #include "format/zip/ZipWriter.h"
 
+namespace zipformat {
 class ArchiveOutputFile;
+}
 class CZipActionCallback;
 
 class ArchiveEntryWriter {
@@ -29,7 +31,7 @@ class ArchiveEntryWriter {
   static constexpr std::size_t kWaitingEntries = EntryPipeline::kAheadEntries;
 
   struct Entry {
-    ZipEntryHeader header;
+    zipformat::ZipEntryHeader header;
     std::string bytes;                             // data held in memory: a link's target
     std::shared_ptr<EntryPipeline::Entry> source;  // or a file's data from the pipeline
     std::uint64_t listedSize = 0;                  // the file's size when it was listed
@@ -37,8 +39,8 @@ class ArchiveEntryWriter {
   };
 
   // `callback` may be null; neither it, the file nor the notes are owned.
-  ArchiveEntryWriter(ArchiveOutputFile& file, const std::string& password, CZipActionCallback* callback,
-                     std::vector<std::string>& notes);
+  ArchiveEntryWriter(zipformat::ArchiveOutputFile& file, const std::string& password,
+                     CZipActionCallback* callback, std::vector<std::string>& notes);
   ~ArchiveEntryWriter();
   ArchiveEntryWriter(const ArchiveEntryWriter&) = delete;
   ArchiveEntryWriter& operator=(const ArchiveEntryWriter&) = delete;
@@ -57,7 +59,7 @@ class ArchiveEntryWriter {
   // Tells the callback about `amount` bytes; throws kCancelled when it asks to abort.
   void Report(std::uint64_t amount);
 
-  ZipWriter m_writer;
+  zipformat::ZipWriter m_writer;
   CZipActionCallback* const m_callback;
   std::shared_ptr<EntryPipeline> m_pipeline;
   std::deque<Entry> m_waiting;

@@ -21,7 +21,7 @@ void CZipArchive::Open(const std::string& path, OpenMode mode) {
   m_goneFiles.clear();
   m_notes.clear();
   if (mode == zipCreate) {
-    m_output = std::make_unique<ArchiveOutputFile>(path);
+    m_output = std::make_unique<zipformat::ArchiveOutputFile>(path);
     return;
   }
   m_readSink = std::make_unique<CallbackSink>(m_callback);

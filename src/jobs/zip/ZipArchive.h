@@ -25,7 +25,9 @@
 #include "format/zip/ZipWriter.h"
 
 class ArchiveEntryWriter;
+namespace zipformat {
 class ArchiveOutputFile;
+}
 class FolderHandle;
 
 class CZipArchive {
@@ -118,7 +120,7 @@ class CZipArchive {
   void AddEntry(const std::string& path, const std::string& wantedName, const struct stat& info,
                 int level, bool selected, int folderFd, const std::shared_ptr<const FolderHandle>& folder);
   // The one place that decides whether an entry is encrypted.
-  ZipEntryHeader::Encryption EntryEncryption(bool hasData, bool isLink) const;
+  zipformat::ZipEntryHeader::Encryption EntryEncryption(bool hasData, bool isLink) const;
   // Made at the first entry, once the password is known.
   ArchiveEntryWriter& EntryWriter();
   // Ends the archive being created; the target stays untouched.
@@ -134,7 +136,7 @@ class CZipArchive {
   int m_nameCodePage = 0;
   std::string m_root;
   CZipActionCallback* m_callback = nullptr;
-  std::unique_ptr<ArchiveOutputFile> m_output;  // while an archive is created
+  std::unique_ptr<zipformat::ArchiveOutputFile> m_output;  // while an archive is created
   std::unique_ptr<ArchiveEntryWriter> m_entryWriter;
   EntryNameTable m_names;
   std::map<std::string, std::string> m_folderNames;  // selected folder -> its entry name

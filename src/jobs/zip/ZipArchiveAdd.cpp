@@ -255,7 +255,7 @@ void CZipArchive::AddEntry(const std::string& path, const std::string& wantedNam
   if (!claimed) return;  // this very item has its entry already
 
   ArchiveEntryWriter::Entry entry;
-  ZipEntryHeader& header = entry.header;
+  zipformat::ZipEntryHeader& header = entry.header;
   header.name = *claimed;
   header.sourcePath = path;
   header.mtime = info.st_mtime;
@@ -289,14 +289,15 @@ void CZipArchive::AddEntry(const std::string& path, const std::string& wantedNam
   EntryWriter().Add(std::move(entry));
 }
 
-ZipEntryHeader::Encryption CZipArchive::EntryEncryption(bool hasData, bool isLink) const {
+zipformat::ZipEntryHeader::Encryption CZipArchive::EntryEncryption(bool hasData, bool isLink) const {
   // In a password job every entry that may hold data is encrypted, with one
   // exception: libarchive (bsdtar, file managers) reads a link's target apart
   // from file data and cannot decrypt an AES one, so under AES the target is
   // kept in the clear, as every entry's name is.
+  using Encryption = zipformat::ZipEntryHeader::Encryption;
   const bool aes = m_encryptionMethod == encWinZipAes256;
-  if (m_password.empty() || !hasData || (isLink && aes)) return ZipEntryHeader::Encryption::none;
-  return aes ? ZipEntryHeader::Encryption::aes256 : ZipEntryHeader::Encryption::traditional;
+  if (m_password.empty() || !hasData || (isLink && aes)) return Encryption::none;
+  return aes ? Encryption::aes256 : Encryption::traditional;
 }
 
 ArchiveEntryWriter& CZipArchive::EntryWriter() {
