@@ -76,7 +76,8 @@ std::vector<std::string> ReaderRun(const std::string& archivePath, const std::st
       if (destination.empty()) {
         archive.TestFile(index);
       } else {
-        output.Extract(archive, index);
+        const output::EntryOutcome outcome = output.Extract(archive, index);
+        if (outcome.kind == output::EntryOutcome::Kind::kPassedOver) texts.push_back(outcome.text);
       }
     } catch (const JobError& error) {
       texts.push_back(error.what());

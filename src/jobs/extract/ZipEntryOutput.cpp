@@ -112,7 +112,8 @@ ZipEntryOutput::ZipEntryOutput(std::string destination, std::vector<std::string>
     : m_driver(output::ExtractionTarget{std::move(destination), destinationMadeForJob, std::move(protectedFiles)},
                ZipPolicy()) {}
 
-void ZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index, EntryDecodeAhead* ahead) {
+output::EntryOutcome ZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index,
+                                             EntryDecodeAhead* ahead) {
   const zipformat::ZipEntry entry = archive.Entry(index);
   const output::EntryHeader header = HeaderOf(entry);
   std::optional<DecodedAheadData> decoded;
@@ -127,9 +128,8 @@ void ZipEntryOutput::Extract(const CZipArchive& archive, std::uint64_t index, En
   const output::EntryOutcome outcome = m_driver.Extract(header, *data);
   switch (outcome.kind) {
     case output::EntryOutcome::Kind::kDone:
-      return;
     case output::EntryOutcome::Kind::kPassedOver:
-      throw JobError(JobError::Code::kPassedOver, outcome.text);
+      return outcome;
     case output::EntryOutcome::Kind::kLinkTooLong:
       throw zipformat::EntryError(JobError::Code::kBadArchive, entry,
                                   base::Tr("ZipEntry", "its link target is longer than a path can be"));

@@ -23,12 +23,15 @@ class ZipEntryOutput {
                   bool destinationMadeForJob);
 
   // Writes entry `index`. A file's data come from `ahead` when its workers
-  // decode the entry, from the reader otherwise. Throws JobError:
-  // kPassedOver with a text naming an entry passed over, the reader's
-  // errors (a CRC that fails among them, once the file is placed or
-  // dropped), and the output library's when the output fails
-  // (kTargetNotReplaced when an earlier item at the entry's path stays).
-  void Extract(const CZipArchive& archive, std::uint64_t index, EntryDecodeAhead* ahead = nullptr);
+  // decode the entry, from the reader otherwise. Answers the driver's
+  // outcome when the entry was written (kDone) or passed over for the
+  // destination's safety (kPassedOver, its text naming the entry). Throws
+  // JobError where the entry fails: the reader's errors (a CRC that fails
+  // among them, once the file is placed or dropped), and the output
+  // library's when the output fails (kTargetNotReplaced when an earlier item
+  // at the entry's path stays).
+  output::EntryOutcome Extract(const CZipArchive& archive, std::uint64_t index,
+                               EntryDecodeAhead* ahead = nullptr);
 
   // The folders the run made and left empty are removed (the destination
   // too, when it was made for the job).

@@ -41,11 +41,6 @@ bool IsEntryDamage(JobError::Code code) {
   }
 }
 
-// An entry that is not written, and the run goes on: one refused for the
-// destination's safety, or whose method is not decoded here.
-bool IsPassedOver(JobError::Code code) {
-  return code == JobError::Code::kPassedOver || code == JobError::Code::kUnsupportedMethod;
-}
 
 // An encrypted entry whose data fail their check under a password that
 // passed the entry's password check: traditional encryption checks one
@@ -185,10 +180,13 @@ unsigned ZipExtractThread(JobState& job) {
         if (job.m_testOnly == 1) {
           TestEntry(archive, index, ahead);
         } else {
-          output.Extract(archive, index, &ahead);
+          // One refused for the destination's safety is named, and the run goes on.
+          const output::EntryOutcome outcome = output.Extract(archive, index, &ahead);
+          if (outcome.kind == output::EntryOutcome::Kind::kPassedOver) report(outcome.text);
         }
       } catch (const JobError& error) {
-        if (IsPassedOver(error.code)) {
+        // One whose method is not decoded here is named too.
+        if (error.code == JobError::Code::kUnsupportedMethod) {
           report(error.what());
           continue;
         }
