@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <libdeflate.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "FolderHandle.h"
 #include "LeftOutText.h"
 #include "base/Translation.h"
+#include "base/UsableCores.h"
 
 namespace {
 
@@ -32,52 +32,35 @@ constexpr std::size_t kSlack = 4096;
 // pieces, each at most one large piece's or a batch's worth: memory stays
 // the same whatever the number of workers.
 constexpr std::size_t kWorkersSpareBytes = 4 << 20;
-constexpr std::size_t kWorkerSpareBytes = EntryPipeline::kPiece + EntryPipeline::kPiece / 8;
-// Each worker holds a piece and its compressor's state (about 2 MiB in
-// all); past this many the memory bound of the job, not the cores, is the
-// limit.
-constexpr unsigned kMostWorkers = 6;
 
-// Workers the pipeline starts with, and the data waiting for each further one.
+// Workers the pipeline starts with; one more for every two pieces of data waiting.
 constexpr std::size_t kFirstWorkers = 2;
-constexpr std::uint64_t kBytesPerWorker = 2 * EntryPipeline::kPiece;
-
-// At most one worker for each core the process may run on (not every core the
-// machine has: a process pinned to a few is given only those).
-unsigned WorkerCount() {
-  cpu_set_t cpus;
-  CPU_ZERO(&cpus);
-  const int usable = ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
-  return std::clamp(static_cast<unsigned>(usable), 1u, kMostWorkers);
-}
 
 }  // namespace
 
 EntryPipeline::Entry::Entry(std::string path, int level, std::uint64_t plannedSize, Listed listed,
                             std::shared_ptr<const FolderHandle> folder)
-    : path(std::move(path)),
-      level(level),
-      plannedSize(plannedSize),
-      plannedPieces(static_cast<std::size_t>(std::max<std::uint64_t>(1, (plannedSize + kPiece - 1) / kPiece))),
-      listed(listed),
-      folder(std::move(folder)) {}
+    : path(std::move(path)), level(level), plannedSize(plannedSize), listed(listed), folder(std::move(folder)) {}
 
 EntryPipeline::Entry::~Entry() {
   if (fd >= 0) ::close(fd);
 }
 
-EntryPipeline::EntryPipeline() = default;
+EntryPipeline::EntryPipeline()
+    : EntryPipeline(jobs::PipelineSizing::ForCores(base::UsableCores(), kAheadBytes / 2)) {}
+
+EntryPipeline::EntryPipeline(jobs::PipelineSizing sizing) : m_sizing(sizing) {}
 
 EntryPipeline::~EntryPipeline() { Stop(); }
 
 // What one worker keeps from piece to piece: no allocation per entry.
 class EntryPipeline::Worker {
  public:
-  explicit Worker(std::size_t spareBytes) : m_spareBytes(spareBytes) {}
+  Worker(std::size_t piece, std::size_t spareBytes)
+      : buffer(std::make_unique_for_overwrite<char[]>(ChunkCompressor::kWindow + piece)), m_spareBytes(spareBytes) {}
   ChunkCompressor compressor;
   // A piece's data, after room for the kWindow bytes it is primed with.
-  const std::unique_ptr<char[]> buffer =
-      std::make_unique_for_overwrite<char[]>(ChunkCompressor::kWindow + kPiece);
+  const std::unique_ptr<char[]> buffer;
   std::vector<Result> results;
 
   std::vector<char> TakeBuffer() {
@@ -104,15 +87,16 @@ class EntryPipeline::Worker {
 
 void EntryPipeline::Add(const std::shared_ptr<Entry>& entry) {
   std::lock_guard lock(m_mutex);
-  if (m_workers.empty()) m_mostWorkers = WorkerCount();
+  entry->plannedPieces =
+      static_cast<std::size_t>(std::max<std::uint64_t>(1, (entry->plannedSize + m_sizing.piece - 1) / m_sizing.piece));
   m_queue.push_back(entry);
   m_queuedBytes += entry->plannedSize;
   // Workers start as the data waiting for them call for them: a tree of tiny
   // files, whose walk is the slower side, keeps a few busy rather than many
   // waiting on one another; large files soon have one on every core.
   const std::size_t wanted = std::min<std::size_t>(
-      std::max<std::size_t>(static_cast<std::size_t>(m_queuedBytes / kBytesPerWorker), kFirstWorkers),
-      m_mostWorkers);
+      std::max<std::size_t>(static_cast<std::size_t>(m_queuedBytes / (2 * m_sizing.piece)), kFirstWorkers),
+      m_sizing.workers);
   while (m_workers.size() < wanted) m_workers.emplace_back([this] { Work(); });
   if (m_claimWaiters > 0 && ClaimReady()) m_workerWake.notify_all();
 }
@@ -158,9 +142,9 @@ bool EntryPipeline::Claim(std::vector<Task>& tasks) {
     if (task.finishEntry) m_queue.pop_front();
 
     Piece& piece = entry.pieces.emplace_back();
-    const std::uint64_t offset = static_cast<std::uint64_t>(task.index) * kPiece;
+    const std::uint64_t offset = static_cast<std::uint64_t>(task.index) * m_sizing.piece;
     piece.planned = static_cast<std::size_t>(
-        std::clamp<std::uint64_t>(entry.plannedSize > offset ? entry.plannedSize - offset : 0, 1, kPiece));
+        std::clamp<std::uint64_t>(entry.plannedSize > offset ? entry.plannedSize - offset : 0, 1, m_sizing.piece));
     m_queuedBytes -= std::min<std::uint64_t>(m_queuedBytes, piece.planned);
     m_aheadBytes += piece.planned;
     if (task.index == 0) ++m_aheadEntries;
@@ -174,7 +158,8 @@ bool EntryPipeline::Claim(std::vector<Task>& tasks) {
 }
 
 void EntryPipeline::Work() {
-  Worker worker(std::min(kWorkerSpareBytes, kWorkersSpareBytes / m_mostWorkers));
+  const std::size_t piece = m_sizing.piece;
+  Worker worker(piece, std::min(piece + piece / 8, kWorkersSpareBytes / m_sizing.workers));
   std::vector<Task> tasks;
   while (Claim(tasks)) {
     for (const Task& task : tasks) {
@@ -203,8 +188,8 @@ void EntryPipeline::ReadOn(Worker& worker, Entry& entry) {
       --m_turnWaiters;
       if (m_abort) return;
       index = entry.claimed++;
-      entry.pieces.emplace_back().planned = kPiece;
-      m_aheadBytes += kPiece;
+      entry.pieces.emplace_back().planned = m_sizing.piece;
+      m_aheadBytes += m_sizing.piece;
     }
     more = RunPiece(worker, entry, index);
     Publish(worker);
@@ -246,9 +231,9 @@ void EntryPipeline::OpenListed(Entry& entry) {
 
 long long EntryPipeline::ReadPiece(Entry& entry, char* data) {
   std::size_t filled = 0;
-  while (filled < kPiece) {
+  while (filled < m_sizing.piece) {
     if (Aborted()) return -1;
-    const std::size_t wanted = std::min(kReadBlock, kPiece - filled);
+    const std::size_t wanted = std::min(kReadBlock, m_sizing.piece - filled);
     const ssize_t got = ::read(entry.fd, data + filled, wanted);
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -302,10 +287,13 @@ bool EntryPipeline::RunPiece(Worker& worker, Entry& entry, std::size_t index) {
   const long long got = entry.fd >= 0 ? ReadPiece(entry, data) : -1;
   const bool failed = got < 0;
   const std::size_t size = failed ? 0 : static_cast<std::size_t>(got);
-  const bool last = failed || size < kPiece;
+  const bool last = failed || size < m_sizing.piece;
   if (!last) {
     const std::size_t kept = std::min(ChunkCompressor::kWindow, window + size);
     entry.tail.assign(data + size - kept, data + size);
+  } else {
+    // An entry may wait long after it is read, with thousands of others.
+    std::vector<char>().swap(entry.tail);
   }
   if (last && entry.fd >= 0) {
     ::close(entry.fd);

@@ -2,7 +2,8 @@
 // of the archive writer, which takes each entry's data in archive order.
 //
 // Entries are queued in archive order as the job walks the selection. An
-// entry is cut into pieces of kPiece bytes: a file that fits in one piece is
+// entry is cut into pieces (of the size PipelineSizing gives: 1 MiB on up to
+// four cores, 512 KiB on more): a file that fits in one piece is
 // read and compressed by one worker; a larger file's pieces are read in turn
 // (so that each is primed with the bytes actually read before it) and
 // compressed in parallel. A file is read until its end, whatever its size
@@ -22,8 +23,9 @@
 //
 // Only the writer reports progress; workers check the abort flag after
 // every block, so a cancel stops them within one block. The data held ahead
-// of the writer is bounded (kAheadBytes), and so is the number of workers,
-// so memory stays small for any tree.
+// of the writer is bounded (kAheadBytes), and so is what the workers hold
+// (PipelineSizing: one worker a core, with pieces that shrink as they grow
+// in number), so memory stays small for any tree on any machine.
 #pragma once
 
 #include <sys/types.h>
@@ -39,18 +41,19 @@
 #include <thread>
 #include <vector>
 
+#include "PipelineSizing.h"
+
 class ChunkCompressor;
 class FolderHandle;
 
 class EntryPipeline {
  public:
-  static constexpr std::size_t kPiece = 1 << 20;
   static constexpr std::size_t kReadBlock = 65536;
   // Entries up to this size are compressed without first sampling whether
   // deflate can shrink them (see ChunkCompressor).
   static constexpr std::size_t kWholeEntry = 256 * 1024;
   static constexpr std::size_t kAheadBytes = 8 << 20;
-  static constexpr std::size_t kAheadEntries = 8192;
+  static constexpr std::size_t kAheadEntries = 4096;
   static constexpr std::size_t kBatchEntries = 32;
   static constexpr std::size_t kBatchBytes = 256 * 1024;
 
@@ -83,12 +86,12 @@ class EntryPipeline {
     const std::string path;
     const int level;                // 0 stores, 1..9 deflate
     const std::uint64_t plannedSize;
-    const std::size_t plannedPieces;
     const Listed listed;
 
    private:
     friend class EntryPipeline;
     // Guarded by the pipeline's mutex.
+    std::size_t plannedPieces = 1;  // in the pipeline's piece size, set as it is added
     // In order; the front one has index `released`. A list, as it costs
     // nothing while empty (every entry of a large tree waits with one).
     std::list<Piece> pieces;
@@ -105,7 +108,9 @@ class EntryPipeline {
     std::vector<char> tail;         // the last kWindow bytes read so far
   };
 
+  // Sized for the cores the process may run on.
   EntryPipeline();
+  explicit EntryPipeline(jobs::PipelineSizing sizing);
   ~EntryPipeline();
   EntryPipeline(const EntryPipeline&) = delete;
   EntryPipeline& operator=(const EntryPipeline&) = delete;
@@ -188,5 +193,5 @@ class EntryPipeline {
   std::size_t m_spareBytes = 0;
   std::atomic<bool> m_abort{false};
   std::vector<std::thread> m_workers;
-  std::size_t m_mostWorkers = 1;
+  const jobs::PipelineSizing m_sizing;
 };

@@ -1,0 +1,37 @@
+// How many workers compress the files of a new archive, and in what pieces,
+// for the cores the process may run on, within the job's memory bound.
+//
+// Each worker holds the piece it compresses (after the window of data
+// before it) and its compressors' states. One worker a core; when their
+// pieces in flight would pass `inFlightBytes`, pieces shrink (to half the
+// largest at most, which costs deflate a few hundredths of a percent in
+// size, so that a file of up to 512 KiB is compressed whole on any machine),
+// and once the workers' memory would pass its share, the memory, not the
+// cores, bounds their number.
+#pragma once
+
+#include <cstddef>
+
+namespace jobs {
+
+struct PipelineSizing {
+  static constexpr std::size_t kLargestPiece = 1 << 20;
+  static constexpr std::size_t kSmallestPiece = kLargestPiece / 2;
+  // What a worker's compressors hold: libdeflate's state at the levels that
+  // search lazily (672 KiB), its fastest one for the samples of
+  // incompressible data (205 KiB), and their outputs.
+  static constexpr std::size_t kCompressorBytes = 896 * 1024;
+  // What all workers together may hold of their own.
+  static constexpr std::size_t kWorkersBytes = 22 << 20;
+
+  unsigned workers = 1;
+  std::size_t piece = kLargestPiece;
+
+  // `inFlightBytes`: the most data the workers' pieces may add up to at once.
+  static PipelineSizing ForCores(unsigned cores, std::size_t inFlightBytes);
+
+  // The memory one worker holds.
+  std::size_t BytesPerWorker() const;
+};
+
+}  // namespace jobs
