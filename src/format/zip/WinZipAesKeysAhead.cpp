@@ -7,10 +7,11 @@
 #include <system_error>
 
 #include "base/SecretMemory.h"
+#include "base/UsableCores.h"
 
 namespace zipformat {
 
-unsigned WinZipAesKeysAhead::Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned WinZipAesKeysAhead::Threads() { return base::UsableCores(); }
 
 WinZipAesKeysAhead::WinZipAesKeysAhead(const ZipDirectory& directory, const std::string& password,
                                        std::uint64_t first, unsigned threads)

@@ -37,8 +37,8 @@ class WinZipAesKeysAhead final : public WinZipAesKeySource {
   // one asked for are dropped.
   void Keys(const ZipEntry& entry, const std::uint8_t* salt, WinZipAesKeys* keys) override;
 
-  // How many threads a reader on this machine starts: one a core, as the
-  // reader mostly waits for their keys.
+  // How many threads a reader starts: one for each core the process may run
+  // on, as the reader mostly waits for their keys.
   static unsigned Threads();
 
  private:

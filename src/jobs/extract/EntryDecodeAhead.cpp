@@ -1,7 +1,7 @@
 #include "EntryDecodeAhead.h"
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <system_error>
@@ -37,10 +37,7 @@ bool ReadFully(const zipformat::ArchiveBytes& bytes, char* buffer, std::uint64_t
 class EntryDecodeAhead::Worker {
  public:
   Worker() : m_whole(libdeflate_alloc_decompressor()) {}
-  ~Worker() {
-    libdeflate_free_decompressor(m_whole);
-    if (m_inflateReady) inflateEnd(&m_stream);
-  }
+  ~Worker() { libdeflate_free_decompressor(m_whole); }
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
@@ -75,14 +72,14 @@ class EntryDecodeAhead::Worker {
     m_crc = 0;
     m_ended = false;
     if (place.method == kMethodStored) return true;
-    m_stream.next_in = nullptr;
-    m_stream.avail_in = 0;
-    if (m_inflateReady) return inflateReset(&m_stream) == Z_OK;
-    m_stream.zalloc = nullptr;
-    m_stream.zfree = nullptr;
-    m_stream.opaque = nullptr;
-    m_inflateReady = inflateInit2(&m_stream, -MAX_WBITS) == Z_OK;
-    return m_inflateReady;
+    if (!m_stream) {
+      m_stream = std::make_unique<inflate_state>();
+      isal_inflate_init(m_stream.get());
+    } else {
+      isal_inflate_reset(m_stream.get());
+    }
+    m_stream->crc_flag = ISAL_DEFLATE;  // a raw stream; the CRC is checked here
+    return true;
   }
 
   // The next `size` bytes of the entry's data; false when they cannot all be had.
@@ -91,7 +88,7 @@ class EntryDecodeAhead::Worker {
       if (size > m_packedLeft || !ReadFully(*m_bytes, out, size, m_readAt)) return false;
       m_readAt += size;
       m_packedLeft -= size;
-    } else if (!Inflate(out, size) || m_stream.avail_out != 0) {
+    } else if (!Inflate(out, size) || m_stream->avail_out != 0) {
       return false;
     }
     m_crc = libdeflate_crc32(m_crc, out, size);
@@ -104,7 +101,7 @@ class EntryDecodeAhead::Worker {
       if (m_packedLeft != 0) return Verdict::kFailed;
     } else if (!m_ended) {
       char spare = 0;
-      if (!Inflate(&spare, 1) || !m_ended || m_stream.avail_out == 0) return Verdict::kFailed;
+      if (!Inflate(&spare, 1) || !m_ended || m_stream->avail_out == 0) return Verdict::kFailed;
     }
     return m_crc == m_place.crc ? Verdict::kPassed : Verdict::kCrcMismatch;
   }
@@ -116,25 +113,30 @@ class EntryDecodeAhead::Worker {
   }
 
   // Inflates into `out` until it is full or the stream ends; false on any
-  // error, including packed data that end before the stream does.
+  // error, including packed data that end before the stream does. ISA-L's
+  // inflate, about twice as fast as zlib's on large entries.
   bool Inflate(char* out, std::size_t size) {
-    m_stream.next_out = reinterpret_cast<Bytef*>(out);
-    m_stream.avail_out = static_cast<uInt>(size);
-    while (m_stream.avail_out > 0 && !m_ended) {
-      if (m_stream.avail_in == 0) {
-        if (m_packedLeft == 0) return false;
+    inflate_state& stream = *m_stream;
+    stream.next_out = reinterpret_cast<std::uint8_t*>(out);
+    stream.avail_out = static_cast<std::uint32_t>(size);
+    while (stream.avail_out > 0 && !m_ended) {
+      if (stream.avail_in == 0 && m_packedLeft > 0) {
         const std::uint64_t chunk = std::min<std::uint64_t>(m_packedLeft, kMaxWholeEntry);
         if (!ReadFully(*m_bytes, Packed(), chunk, m_readAt)) return false;
         m_readAt += chunk;
         m_packedLeft -= chunk;
-        m_stream.next_in = reinterpret_cast<Bytef*>(Packed());
-        m_stream.avail_in = static_cast<uInt>(chunk);
+        stream.next_in = reinterpret_cast<std::uint8_t*>(Packed());
+        stream.avail_in = static_cast<std::uint32_t>(chunk);
       }
-      const int result = inflate(&m_stream, Z_NO_FLUSH);
-      if (result == Z_STREAM_END) {
+      // With all the packed data in, the decoder may still hold bits and
+      // output of its own: it is called until it makes no progress.
+      const std::uint32_t inBefore = stream.avail_in;
+      const std::uint32_t outBefore = stream.avail_out;
+      if (isal_inflate(&stream) != ISAL_DECOMP_OK) return false;
+      if (stream.block_state == ISAL_BLOCK_FINISH) {
         m_ended = true;
-      } else if (result != Z_OK) {
-        return false;
+      } else if (stream.avail_in == inBefore && stream.avail_out == outBefore) {
+        return false;  // the packed data end before the stream does
       }
     }
     return true;
@@ -143,8 +145,8 @@ class EntryDecodeAhead::Worker {
   libdeflate_decompressor* m_whole;
   std::unique_ptr<char[]> m_packed;
   std::unique_ptr<char[]> m_scratch;
-  z_stream m_stream{};
-  bool m_inflateReady = false;
+  // Made at the first streamed entry: its window, buffer and tables take 85 KiB.
+  std::unique_ptr<inflate_state> m_stream;
   const zipformat::ArchiveBytes* m_bytes = nullptr;
   ZipEntryPlace m_place;
   std::uint64_t m_readAt = 0;

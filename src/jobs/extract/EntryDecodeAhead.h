@@ -2,7 +2,7 @@
 // deflated) decoded ahead of the extract and test jobs by worker threads,
 // with large reads, into one ring of fixed size that the job takes them
 // from in archive order. Entries of a few MiB are decoded whole by
-// libdeflate; larger ones are streamed through zlib in pieces of 1 MiB. No
+// libdeflate; larger ones are streamed through ISA-L's inflate in pieces of 1 MiB. No
 // allocation per entry; memory stays bounded whatever the archive holds.
 //
 // The workers only find out whether an entry's data are sound (exactly the

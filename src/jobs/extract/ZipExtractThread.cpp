@@ -1,11 +1,9 @@
 #include "ZipExtractThread.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "EntryDecodeAhead.h"
@@ -13,6 +11,7 @@
 #include "base/FileErrorText.h"
 #include "base/PathHelpers.h"
 #include "base/TextLimit.h"
+#include "base/UsableCores.h"
 #include "base/Translation.h"
 #include "format/zip/EntryReader.h"
 #include "format/zip/OverlapCheck.h"
@@ -89,8 +88,6 @@ void TestEntry(CZipArchive& archive, std::uint64_t index, EntryDecodeAhead& ahea
   // The bytes handed on were counted; the reader counts the rest.
   archive.TestFile(index, handedOn);
 }
-
-unsigned DecodeThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 2u); }
 
 // "Damaged or not a zip file." and what is wrong with the archive as a whole.
 std::string ArchiveDamageText(const std::string& what) {
@@ -171,7 +168,7 @@ unsigned ZipExtractThread(JobState& job) {
       }
       return false;
     };
-    EntryDecodeAhead ahead(archive.Reader().Bytes(), nextPlainFile, DecodeThreads(), job.m_testOnly != 1);
+    EntryDecodeAhead ahead(archive.Reader().Bytes(), nextPlainFile, base::UsableCores(), job.m_testOnly != 1);
     for (std::uint64_t index = 0; index < count && !job.m_cancelRequested; ++index) {
       const zipformat::ZipEntry entry = archive.Entry(index);
       if (entry.type == zipformat::EntryType::kFolder) continue;
