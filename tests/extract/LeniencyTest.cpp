@@ -126,6 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
             "archive.zip",
             {"Damaged or not a zip file. Entry 1, a.txt: its local header names another file."},
             {{"dir/b.txt", "beta"}}},
+        // The entries before a broken record are read; the text says how
+        // many records there were to read.
+        Row{"ACentralDirectoryCutShortByABrokenRecord",
+            "z = zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED)\n"
+            "for name in ('a.txt', 'b.txt', 'c.txt'): z.writestr(name, name.encode())\n"
+            "z.close()\ndata = bytearray(open(path, 'rb').read())\n"
+            "at = data.rfind(b'PK\\x01\\x02')\ndata[at:at + 4] = b'XXXX'\nopen(path, 'wb').write(data)",
+            "archive.zip",
+            {"Damaged or not a zip file. The central directory holds 2 whole records of the 3 it should."},
+            {{"a.txt", "a.txt"}, {"b.txt", "b.txt"}}},
+        // Sizes from a damaged directory say nothing of what fits: the run
+        // names what is wrong instead of the free space it would need.
+        Row{"AHugeSizeInADamagedCentralDirectory",
+            "z = zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED)\n"
+            "for name in ('a.txt', 'b.txt', 'c.txt'): z.writestr(name, name.encode())\n"
+            "z.close()\ndata = bytearray(open(path, 'rb').read())\n"
+            "start, end = data.find(b'PK\\x01\\x02'), end_record(data)\n"
+            "first = data[start:start + 51]\n"
+            "struct.pack_into('<IH', first, 24, 0xFFFFFFFF, 5)\nstruct.pack_into('<H', first, 30, 12)\n"
+            "central = first + struct.pack('<HHQ', 1, 8, 1 << 60) + data[start + 51:end]\n"
+            "at = central.rfind(b'PK\\x01\\x02')\ncentral[at:at + 4] = b'XXXX'\n"
+            "tail = data[end:]\nstruct.pack_into('<I', tail, 12, len(central))\n"
+            "open(path, 'wb').write(data[:start] + central + tail)",
+            "archive.zip",
+            {"Damaged or not a zip file. Entry 1, a.txt: its data end after 5 of its 1152921504606846976 bytes.",
+             "Damaged or not a zip file. The central directory holds 2 whole records of the 3 it should."},
+            {{"b.txt", "b.txt"}}},
         Row{"ACutArchiveChosenByItsSecondPiece",
             "plain(path)\ncut(path, path)",
             "archive.zip.002", {}, kPlainFiles},
