@@ -33,7 +33,8 @@ WinZipAesKeysAhead::~WinZipAesKeysAhead() {
     std::lock_guard lock(m_mutex);
     m_stop = true;
   }
-  m_wake.notify_all();
+  m_room.notify_all();
+  m_ready.notify_all();
   for (std::thread& thread : m_threads) thread.join();
   for (auto& [index, slot] : m_slots) base::SecureWipe(slot.get(), sizeof *slot);
   base::WipeText(m_password);
@@ -58,8 +59,12 @@ void WinZipAesKeysAhead::Run() {
   ZipEntry entry;
   std::unique_lock lock(m_mutex);
   while (true) {
-    m_wake.wait(lock, [this] { return m_stop || m_ended || m_slots.size() < m_most; });
-    if (m_stop || !NextEntry(&entry)) return;
+    m_room.wait(lock, [this] { return m_stop || m_ended || m_slots.size() < m_most; });
+    if (m_stop) return;
+    if (!NextEntry(&entry)) {
+      m_room.notify_all();  // the others end too
+      return;
+    }
     auto owned = std::make_unique<Slot>();
     base::KeepOutOfCoreDumps(owned.get(), sizeof *owned);
     Slot* slot = owned.get();
@@ -75,7 +80,7 @@ void WinZipAesKeysAhead::Run() {
     lock.lock();
     slot->failed = !salted;
     slot->ready = true;
-    m_wake.notify_all();
+    m_ready.notify_all();
   }
 }
 
@@ -91,17 +96,17 @@ void WinZipAesKeysAhead::Keys(const ZipEntry& entry, const std::uint8_t* salt, W
       m_slots.erase(m_slots.begin());
       dropped = true;
     }
-    if (dropped) m_wake.notify_all();
+    if (dropped) m_room.notify_all();
     const auto found = m_slots.find(entry.index);
     if (found != m_slots.end()) {
       Slot* slot = found->second.get();
-      m_wake.wait(lock, [&] { return slot->ready || m_stop; });
+      m_ready.wait(lock, [&] { return slot->ready || m_stop; });
       const bool same = slot->ready && !slot->failed && slot->saltLength == saltLength &&
                         memeql_sec(slot->salt, salt, saltLength);
       if (same) std::memcpy(keys, &slot->keys, sizeof *keys);
       base::SecureWipe(slot, sizeof *slot);
       m_slots.erase(found);
-      m_wake.notify_all();
+      m_room.notify_one();
       if (same) return;
     }
   }

@@ -3,7 +3,10 @@
 // rounds) costs far more than reading a small entry, so threads walk the
 // directory on a cursor of their own, read each AES entry's salt and derive
 // its keys while the reader goes on; the reader derives a key itself when
-// none was derived for its entry. At most a few keys per thread wait.
+// none was derived for its entry. Up to 64 keys per thread wait: the reader
+// takes them in order, so a thread that the system holds off for a while
+// must not stall the others, which a window of a few keys each did on a
+// busy machine.
 //
 // Keys and the password are kept out of core dumps and wiped when taken or
 // when the supply ends.
@@ -49,8 +52,9 @@ class WinZipAesKeysAhead final : public WinZipAesKeySource {
     std::uint8_t salt[16] = {};
     WinZipAesKeys keys;
   };
-  // The most keys waiting per thread.
-  static constexpr std::size_t kAheadPerThread = 4;
+  // The most keys waiting per thread: each is some 200 bytes, and 64 are
+  // 30 ms of one core's derivations.
+  static constexpr std::size_t kAheadPerThread = 64;
 
   void Run();
   // The next AES entry for a thread to take; false at the end. With the lock.
@@ -60,7 +64,10 @@ class WinZipAesKeysAhead final : public WinZipAesKeySource {
   std::string m_password;
   ZipDirectory::Cursor m_cursor;
   std::mutex m_mutex;
-  std::condition_variable m_wake;  // threads wait for room, the reader for a key
+  // Threads wait for room, the reader for a key: apart, so that a key
+  // wakes the reader alone and room the threads alone.
+  std::condition_variable m_room;
+  std::condition_variable m_ready;
   std::map<std::uint64_t, std::unique_ptr<Slot>> m_slots;  // by entry index
   std::uint64_t m_askedFrom = 0;  // entries below it are not wanted any more
   std::size_t m_most;
