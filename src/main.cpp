@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   services.isRarArchive = ProbeRarArchive;
   services.isZipArchive = zipformat::LooksLikeZip;
   services.hasRarSignature = HasRarSignature;
-  services.checkForUpdate = RunUpdateCheck;
+  services.checkForUpdate = [](CPelorixDlg& dialog) {
+    return dialogs::CheckForUpdateOn(dialog, dialogs::RunUpdateCheck);
+  };
   services.makeTaskbar = MakeLauncherEntryTaskbar;
   CPelorixApp application;
   return application.Run(argc, argv, std::move(services));

@@ -600,3 +600,11 @@ void CPelorixDlg::SaveSettings() {
 bool CPelorixDlg::CheckForUpdate() {
   return m_services.checkForUpdate && m_services.checkForUpdate(*this);
 }
+
+bool dialogs::CheckForUpdateOn(CPelorixDlg& dialog,
+                               const std::function<bool(UpdateCheckState&, IFrontEnd&)>& check) {
+  UpdateCheckState state{dialog.m_lastUpdateCheck, dialog.m_version};
+  const bool leaves = check(state, dialog.Ui());
+  dialog.m_lastUpdateCheck = state.lastCheck;
+  return leaves;
+}

@@ -21,6 +21,7 @@
 
 #include "secrets/Crypto.h"
 #include "FrontEnd.h"
+#include "UpdateCheck.h"
 #include "job/JobState.h"
 #include "base/OleDateTime.h"
 #include "secrets/SecretServiceKeyring.h"
@@ -49,7 +50,8 @@ struct JobServices {
   // (unset: they say nothing, and the name decides).
   std::function<bool(const std::string&)> isZipArchive;
   std::function<bool(const std::string&)> hasRarSignature;
-  // CheckForUpdate (unset: no check).
+  // CheckForUpdate (unset: no check); dialogs::CheckForUpdateOn runs the
+  // check's logic on the dialog.
   std::function<bool(CPelorixDlg&)> checkForUpdate;
   // Creates the task manager progress (unset or null: no taskbar progress).
   std::function<std::unique_ptr<ITaskbar>()> makeTaskbar;
@@ -178,3 +180,11 @@ class CPelorixDlg : public QObject, public JobState {
   std::condition_variable m_workersDone;
   int m_runningWorkers = 0;
 };
+
+namespace dialogs {
+
+// Runs `check` on the dialog's date of the last check and its version, and
+// keeps the date the check sets.
+bool CheckForUpdateOn(CPelorixDlg& dialog, const std::function<bool(UpdateCheckState&, IFrontEnd&)>& check);
+
+}  // namespace dialogs

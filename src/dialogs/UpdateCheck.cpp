@@ -6,11 +6,11 @@
 #include <QUrl>
 #include <cmath>
 
-#include "PelorixDlg.h"
 #include "WebAddress.h"
 #include "base/Translation.h"
 #include "update/FirstLineFetch.h"
 
+namespace dialogs {
 namespace {
 
 constexpr const char* kVersionPath = "/update/morvath_version.txt";
@@ -79,12 +79,12 @@ bool SystemReportsConnection() {
          QNetworkInformation::Reachability::Disconnected;
 }
 
-bool CheckForUpdateAt(CPelorixDlg& dialog, const std::string& host,
+bool CheckForUpdateAt(UpdateCheckState& state, IFrontEnd& ui, const std::string& host,
                       const std::function<bool()>& isConnected) {
-  if (ElapsedWholeDays(dialog.m_lastUpdateCheck, base::OleDateTime::Now()) <= 6) return false;
+  if (ElapsedWholeDays(state.lastCheck, base::OleDateTime::Now()) <= 6) return false;
   // Kept in memory only: it reaches the settings when the run ends with a
   // report, so an offline run also waits a week for the next attempt.
-  dialog.m_lastUpdateCheck = base::OleDateTime::Now();
+  state.lastCheck = base::OleDateTime::Now();
   if (!isConnected()) return false;
 
   QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -94,9 +94,9 @@ bool CheckForUpdateAt(CPelorixDlg& dialog, const std::string& host,
   if (!line) return false;
   const std::string version = WithoutTrailingBlanks(*line);
   if (version.size() >= kMaxVersionLength) return false;
-  if (!IsGreaterBytewise(WithoutTrailingDotsAndZeros(version), dialog.m_version)) return false;
+  if (!IsGreaterBytewise(WithoutTrailingDotsAndZeros(version), state.version)) return false;
 
-  const BoxAnswer answer = dialog.Ui().MessageBox(
+  const BoxAnswer answer = ui.MessageBox(
       base::Tr("UpdateCheck", "There is a new version available.\r\n Would you like to download the installer?"),
       BoxIcon::Question);
   if (answer != BoxAnswer::Yes) return false;
@@ -106,8 +106,8 @@ bool CheckForUpdateAt(CPelorixDlg& dialog, const std::string& host,
   if (!page->empty()) {
     const auto address = OpenableAddress(*page);
     // Without a browser the user still learns where to go.
-    if (address && !dialog.Ui().OpenUrl(*address)) {
-      dialog.Ui().MessageBox(
+    if (address && !ui.OpenUrl(*address)) {
+      ui.MessageBox(
           base::FormatText(
               base::Tr("UpdateCheck",
                        "No web browser could be started. To download the installer, open this address:\r\n%1"),
@@ -118,8 +118,10 @@ bool CheckForUpdateAt(CPelorixDlg& dialog, const std::string& host,
   return true;
 }
 
-bool RunUpdateCheck(CPelorixDlg& dialog) {
+bool RunUpdateCheck(UpdateCheckState& state, IFrontEnd& ui) {
   const std::string host = PELORIX_UPDATE_HOST;
   if (host.empty()) return false;
-  return CheckForUpdateAt(dialog, host, SystemReportsConnection);
+  return CheckForUpdateAt(state, ui, host, SystemReportsConnection);
 }
+
+}  // namespace dialogs

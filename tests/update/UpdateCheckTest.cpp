@@ -45,14 +45,13 @@ class UpdateCheckTest : public ::testing::Test {
   // Runs the check on a dialog whose last check lies `daysAgo` in the past.
   bool Check(const std::string& host, double daysAgo = 8.0,
              const std::function<bool()>& isConnected = Connected) {
-    dialog = std::make_unique<CPelorixDlg>(ui, JobServices{});
-    dialog->m_lastUpdateCheck = DaysAgo(daysAgo);
-    return CheckForUpdateAt(*dialog, host, isConnected);
+    state = {DaysAgo(daysAgo), kPelorixVersion};
+    return dialogs::CheckForUpdateAt(state, ui, host, isConnected);
   }
 
   IsolatedSettings settings;
   ScriptedFrontEnd ui;
-  std::unique_ptr<CPelorixDlg> dialog;
+  dialogs::UpdateCheckState state;
 };
 
 struct VersionCase {
@@ -169,7 +168,7 @@ TEST_F(UpdateCheckTest, NoConnectionMakesNoRequestButCountsAsACheck) {
   LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}});
   EXPECT_FALSE(Check(server.host(), 8.0, [] { return false; }));
   EXPECT_EQ(server.connections(), 0);
-  EXPECT_LT(std::abs(dialog->m_lastUpdateCheck.days - base::OleDateTime::Now().days), 1.0 / 1440);
+  EXPECT_LT(std::abs(state.lastCheck.days - base::OleDateTime::Now().days), 1.0 / 1440);
 }
 
 struct DayCase {
@@ -192,9 +191,9 @@ TEST_F(UpdateCheckTest, AsksTheServerOnlyAfterSevenWholeDays) {
     Check(server.host(), c.daysAgo);
     EXPECT_EQ(server.connections(), c.requests ? 1 : 0);
     if (c.requests) {
-      EXPECT_GT(dialog->m_lastUpdateCheck.days, before.days + 1.0);
+      EXPECT_GT(state.lastCheck.days, before.days + 1.0);
     } else {
-      EXPECT_NEAR(dialog->m_lastUpdateCheck.days, before.days, 1e-9);
+      EXPECT_NEAR(state.lastCheck.days, before.days, 1e-9);
     }
   }
 }
@@ -212,18 +211,17 @@ TEST(ElapsedWholeDays, RoundsByHalfASecondThenTruncates) {
   };
   const base::OleDateTime earlier{45000.0, true};
   for (const auto& c : cases) {
-    EXPECT_EQ(ElapsedWholeDays(earlier, {earlier.days + c.difference, true}), c.days)
+    EXPECT_EQ(dialogs::ElapsedWholeDays(earlier, {earlier.days + c.difference, true}), c.days)
         << "difference " << c.difference;
   }
 }
 
 TEST_F(UpdateCheckTest, EmptyBuildHostMakesNoCheckAtAll) {
   if (std::string(PELORIX_UPDATE_HOST) != "") GTEST_SKIP() << "built with an update host";
-  dialog = std::make_unique<CPelorixDlg>(ui, JobServices{});
   const base::OleDateTime old = DaysAgo(30.0);
-  dialog->m_lastUpdateCheck = old;
-  EXPECT_FALSE(RunUpdateCheck(*dialog));
-  EXPECT_EQ(dialog->m_lastUpdateCheck.days, old.days);
+  state = {old, kPelorixVersion};
+  EXPECT_FALSE(dialogs::RunUpdateCheck(state, ui));
+  EXPECT_EQ(state.lastCheck.days, old.days);
 }
 
 // ---- Whole runs of the dialog -------------------------------------------
@@ -258,7 +256,11 @@ class UpdateCheckRunTest : public UpdateCheckTest {
       workerRan = true;
       job.PostMessage(UWM_JOB_END, 0);
     };
-    services.checkForUpdate = [host](CPelorixDlg& d) { return CheckForUpdateAt(d, host, Connected); };
+    services.checkForUpdate = [host](CPelorixDlg& d) {
+      return dialogs::CheckForUpdateOn(d, [&host](dialogs::UpdateCheckState& check, IFrontEnd& front) {
+        return dialogs::CheckForUpdateAt(check, front, host, Connected);
+      });
+    };
     return RunDialogKeep(ui, std::move(services), {"?Zip?", listFile, folder / "out.zip"});
   }
 
@@ -300,7 +302,11 @@ TEST_F(UpdateCheckRunTest, ARunThatDoesNoJobAsksNothing) {
     ui.boxes.clear();
     ui.questionAnswers = {BoxAnswer::No};
     JobServices services;
-    services.checkForUpdate = [&server](CPelorixDlg& d) { return CheckForUpdateAt(d, server.host(), Connected); };
+    services.checkForUpdate = [&server](CPelorixDlg& d) {
+      return dialogs::CheckForUpdateOn(d, [&server](dialogs::UpdateCheckState& check, IFrontEnd& front) {
+        return dialogs::CheckForUpdateAt(check, front, server.host(), Connected);
+      });
+    };
     const DialogRun run = RunDialogKeep(ui, std::move(services), c.args);
     EXPECT_EQ(server.connections(), 0);
     EXPECT_EQ(QuestionCount(ui), 0);
