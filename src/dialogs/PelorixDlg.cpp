@@ -580,7 +580,7 @@ void CPelorixDlg::LoadSettings() {
   const SettingsRecord record = LoadSettingsRecord();
   m_lastUpdateCheck = record.lastUpdateCheck;
   m_compressionLevel = record.compressionLevel;
-  m_encryptionMethod = ZipEncryptionFromSetting(record.encryptionMethod);
+  m_encryptionMethod = job::ZipEncryptionFromSetting(record.encryptionMethod);
   m_nameCodePage = record.nameCodePage;
   m_lastOutputDir = record.lastOutputDir;
 

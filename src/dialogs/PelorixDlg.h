@@ -40,7 +40,7 @@ class ITaskbar {
 // What the dialog plugs in from the other subsystems. main() wires the real
 // ones; tests wire fakes. Unset entries behave as documented beside them.
 struct JobServices {
-  using Worker = std::function<void(JobState&)>;
+  using Worker = std::function<void(job::JobState&)>;
   Worker zipCreate;   // ZipCreateThread
   Worker zipExtract;  // ZipExtractThread
   Worker rarJob;      // RarJobThread
@@ -59,7 +59,7 @@ struct JobServices {
   std::function<std::chrono::steady_clock::time_point()> clock;
 };
 
-class CPelorixDlg : public QObject, public JobState {
+class CPelorixDlg : public QObject, public job::JobState {
   Q_OBJECT
 
  public:

@@ -101,7 +101,7 @@ bool CZiptoDlg::OnStart(const Fields& fields, IDialogHost& host) {
   CPelorixDlg& job = *m_pMainDlg;
   job.m_zipPath = name;
   job.m_compressionLevel = level;
-  job.m_encryptionMethod = ZipEncryptionFromSetting(fields.encryptionIndex);
+  job.m_encryptionMethod = job::ZipEncryptionFromSetting(fields.encryptionIndex);
   if (!password.empty()) {
     job.m_passwordGiven = 1;
     job.m_password = password;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace job {
+
 class CurrentEntry {
  public:
   void Publish(std::string_view name) {
@@ -27,3 +29,5 @@ class CurrentEntry {
   mutable std::mutex m_mutex;
   std::string m_name;
 };
+
+}  // namespace job

@@ -2,6 +2,8 @@
 
 #include <nettle/sha2.h>
 
+namespace job {
+
 std::array<std::uint8_t, 32> DataCheckMemo::Digest(const std::string& entry,
                                                     const std::string& password) {
   sha256_ctx context;
@@ -23,3 +25,5 @@ void DataCheckMemo::Remember(const std::string& entry, const std::string& passwo
 bool DataCheckMemo::Matches(const std::string& entry, const std::string& password) const {
   return m_set && m_digest == Digest(entry, password);
 }
+
+}  // namespace job

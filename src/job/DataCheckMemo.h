@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace job {
+
 class DataCheckMemo {
  public:
   // `entry` names the entry within its archive (archive path and index or name).
@@ -21,3 +23,5 @@ class DataCheckMemo {
   bool m_set = false;
   std::array<std::uint8_t, 32> m_digest{};
 };
+
+}  // namespace job

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-class JobState;
-
 namespace job {
+
+class JobState;
 
 class JobSink {
  public:

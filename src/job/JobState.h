@@ -20,6 +20,8 @@
 #include "JobMessages.h"
 #include "ZipEncryption.h"
 
+namespace job {
+
 class JobState {
  public:
   JobState() = default;
@@ -76,3 +78,5 @@ class JobState {
  protected:
   ~JobState() = default;
 };
+
+}  // namespace job

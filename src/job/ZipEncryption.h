@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace job {
+
 enum class ZipEncryption : std::int32_t {
   zipCrypto = 0,  // traditional PKWARE encryption, readable by every unzipper
   aes256 = 1,     // WinZip AES-256 (AE-2)
@@ -15,3 +17,5 @@ inline ZipEncryption ZipEncryptionFromSetting(std::int32_t value) {
   return value == static_cast<std::int32_t>(ZipEncryption::aes256) ? ZipEncryption::aes256
                                                                     : ZipEncryption::zipCrypto;
 }
+
+}  // namespace job

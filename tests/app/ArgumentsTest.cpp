@@ -37,7 +37,7 @@ struct Workers {
 
  private:
   JobServices::Worker Worker(const std::string& name) {
-    return [this, name](JobState& job) {
+    return [this, name](job::JobState& job) {
       {
         std::lock_guard lock(mutex);
         started.push_back(name);

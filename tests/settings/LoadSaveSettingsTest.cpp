@@ -25,7 +25,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 JobServices WorkerThatEnds() {
   JobServices services;
-  services.zipExtract = [](JobState& job) { job.PostMessage(UWM_JOB_END, 0); };
+  services.zipExtract = [](job::JobState& job) { job.PostMessage(UWM_JOB_END, 0); };
   return services;
 }
 
@@ -117,7 +117,7 @@ TEST(LoadSaveSettings, AReportEndWritesWhatTheRunChanged) {
   IsolatedSettings settings;
   TempDir dir;
   JobServices services = WorkerThatEnds();
-  services.zipExtract = [](JobState& job) {
+  services.zipExtract = [](job::JobState& job) {
     job.m_errors.push_back("first");
     job.PostMessage(UWM_JOB_END, 0);
   };
@@ -166,7 +166,7 @@ TEST(LoadSaveSettings, StoredValuesAreLoaded) {
   ScriptedFrontEnd ui;
   const DialogRun run = RunQuietEnd(ui, dir);
   EXPECT_EQ(run.dialog->m_compressionLevel, 9);
-  EXPECT_EQ(run.dialog->m_encryptionMethod, ZipEncryption::aes256);
+  EXPECT_EQ(run.dialog->m_encryptionMethod, job::ZipEncryption::aes256);
   EXPECT_EQ(run.dialog->m_lastOutputDir, "/srv/out");
   EXPECT_EQ(run.dialog->m_savedPassword, "s3cret");
 }
@@ -210,7 +210,7 @@ TEST(LoadSaveSettings, ValuesOfTheWrongTypeTakeTheirDefaults) {
   ScriptedFrontEnd ui;
   const DialogRun run = RunQuietEnd(ui, dir);
   EXPECT_EQ(run.dialog->m_compressionLevel, -1);
-  EXPECT_EQ(run.dialog->m_encryptionMethod, ZipEncryption::zipCrypto);
+  EXPECT_EQ(run.dialog->m_encryptionMethod, job::ZipEncryption::zipCrypto);
   EXPECT_EQ(run.dialog->m_lastOutputDir, "");
   EXPECT_TRUE(IsAboutNow(run.dialog->m_lastUpdateCheck));
 }

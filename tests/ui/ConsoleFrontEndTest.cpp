@@ -114,7 +114,7 @@ TEST_F(ConsoleFrontEndTest, ALongJobEndsWithOneLineSayingWhatWasDone) {
   const ScopedEnvironment home({{"HOME", dir.str()}});
   const auto started = std::chrono::steady_clock::now();
   std::atomic<int> elapsedMs{0};
-  workers.work = [&elapsedMs](JobState& job) {
+  workers.work = [&elapsedMs](job::JobState& job) {
     elapsedMs = 5000;
     job.m_filesWritten = 2;
     job.m_trashedFiles = 1;
@@ -187,7 +187,7 @@ TEST_F(ConsoleFrontEndTest, TheZipOptionsAreAskedInTheDialogsOrderAndAgainFromTh
                 "Save password (y/N): \n");
   EXPECT_EQ(run.dialog->m_zipPath, dir / "New.zip");
   EXPECT_EQ(run.dialog->m_compressionLevel, 9);
-  EXPECT_EQ(run.dialog->m_encryptionMethod, ZipEncryption::aes256);
+  EXPECT_EQ(run.dialog->m_encryptionMethod, job::ZipEncryption::aes256);
   EXPECT_EQ(run.dialog->m_savedPassword, "abc");
   const auto runs = workers.Runs();
   ASSERT_EQ(runs.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(ConsoleFrontEndTest, TheZipOptionsKeepTheProposedValuesOnEmptyAnswers) {
             CPelorixDlg::kReportedOk);
   EXPECT_EQ(run.dialog->m_zipPath, dir / "Docs.zip");
   EXPECT_EQ(run.dialog->m_compressionLevel, 5);
-  EXPECT_EQ(run.dialog->m_encryptionMethod, ZipEncryption::zipCrypto);
+  EXPECT_EQ(run.dialog->m_encryptionMethod, job::ZipEncryption::zipCrypto);
   EXPECT_EQ(run.dialog->m_passwordGiven, 0);
 }
 
@@ -336,7 +336,7 @@ TEST(Terminal, CtrlCEndsAWaitingPrompt) {
 
 TEST_F(ConsoleFrontEndTest, CtrlCDuringAJobCancelsItLikeEscape) {
   std::atomic<bool> sawCancel{false};
-  workers.work = [&sawCancel](JobState& job) {
+  workers.work = [&sawCancel](job::JobState& job) {
     ::kill(::getpid(), SIGINT);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!job.m_cancelRequested && std::chrono::steady_clock::now() < giveUp) {

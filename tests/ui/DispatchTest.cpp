@@ -238,7 +238,7 @@ TEST_F(DispatchTest, TheWindowSaysWhatTheJobDoesAndWhereItIs) {
       drawnOnce.set_value();
     };
     FakeWorkers fake;
-    fake.work = [&c, shown = drawnOnce.get_future().share()](JobState& job) {
+    fake.work = [&c, shown = drawnOnce.get_future().share()](job::JobState& job) {
       job.m_totalBytes = 1000;
       job.m_doneBytes = 375;
       job.m_currentEntry.Publish(c.published);
@@ -296,7 +296,7 @@ TEST_F(DispatchTest, TheEndOfALongOrUnseenJobIsTold) {
     FakeWorkers fake;
     std::atomic<int> elapsedMs{0};
     const auto started = std::chrono::steady_clock::now();
-    fake.work = [&c, &elapsedMs](JobState& job) {
+    fake.work = [&c, &elapsedMs](job::JobState& job) {
       elapsedMs = c.ranMs;
       job.m_filesWritten = 1204;
       job.m_trashedFiles = c.trashed;

@@ -2,9 +2,9 @@
 
 JobServices FakeWorkers::Services() {
   JobServices services;
-  services.zipCreate = [this](JobState& job) { Run("zip", job); };
-  services.zipExtract = [this](JobState& job) { Run("zipExtract", job); };
-  services.rarJob = [this](JobState& job) { Run("rar", job); };
+  services.zipCreate = [this](job::JobState& job) { Run("zip", job); };
+  services.zipExtract = [this](job::JobState& job) { Run("zipExtract", job); };
+  services.rarJob = [this](job::JobState& job) { Run("rar", job); };
   return services;
 }
 
@@ -13,7 +13,7 @@ std::vector<WorkerRun> FakeWorkers::Runs() {
   return m_runs;
 }
 
-void FakeWorkers::Run(const std::string& name, JobState& job) {
+void FakeWorkers::Run(const std::string& name, job::JobState& job) {
   bool askPassword = false;
   {
     std::lock_guard lock(m_mutex);

@@ -25,13 +25,13 @@ class FakeWorkers {
   // Runs that ask for a password (UWM_ASK_PASSWORD) before one ends the job.
   int passwordRequests = 0;
   // Replaces the default work of every run (recording still happens).
-  std::function<void(JobState&)> work;
+  std::function<void(job::JobState&)> work;
 
   JobServices Services();
   std::vector<WorkerRun> Runs();
 
  private:
-  void Run(const std::string& name, JobState& job);
+  void Run(const std::string& name, job::JobState& job);
 
   std::mutex m_mutex;
   std::vector<WorkerRun> m_runs;

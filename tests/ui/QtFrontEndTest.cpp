@@ -279,7 +279,7 @@ TEST_F(QtFrontEndTest, ABoxOfManyErrorsKeepsFifteenLinesAndScrollsTheRest) {
 TEST_F(QtFrontEndTest, TheZipOptionsOpenWithTheWholeNameSelectedAndEscapeCancels) {
   dlg.m_zipPath = "/tmp/out/Docs.zip";
   dlg.m_compressionLevel = 7;
-  dlg.m_encryptionMethod = ZipEncryption::aes256;
+  dlg.m_encryptionMethod = job::ZipEncryption::aes256;
   dlg.m_zipOptionsAccepted = 1;
   bool checked = false;
   WhenModal([&](QWidget& dialog) {
@@ -352,7 +352,7 @@ TEST_F(QtFrontEndTest, AFailedZipOptionsCheckMovesTheFocusWhereTheLogicSays) {
   EXPECT_EQ(dlg.m_zipOptionsAccepted, 1);
   EXPECT_EQ(dlg.m_zipPath, dir / "Docs.zip");
   EXPECT_EQ(dlg.m_password, "abc");
-  EXPECT_EQ(dlg.m_encryptionMethod, ZipEncryption::aes256);
+  EXPECT_EQ(dlg.m_encryptionMethod, job::ZipEncryption::aes256);
 }
 
 TEST_F(QtFrontEndTest, ThePasswordPromptShowsTwoLinesAndTakesTheTypedPassword) {

@@ -252,7 +252,7 @@ class UpdateCheckRunTest : public UpdateCheckTest {
   // A zip run whose worker only notes that it ran.
   DialogRun RunZip(const std::string& host) {
     JobServices services;
-    services.zipCreate = [this](JobState& job) {
+    services.zipCreate = [this](job::JobState& job) {
       workerRan = true;
       job.PostMessage(UWM_JOB_END, 0);
     };

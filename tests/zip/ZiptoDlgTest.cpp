@@ -230,15 +230,15 @@ TEST(ZiptoDlg, BrowseAndCancel) {
 TEST(ZiptoDlg, TheEncryptionChoiceIsShownAsRememberedAndWrittenOnStart) {
   const std::vector<std::string> texts{"ZipCrypto (compatible)", "AES-256 (strong)"};
   struct Case {
-    ZipEncryption remembered;
+    job::ZipEncryption remembered;
     int chosenIndex;
-    ZipEncryption written;
+    job::ZipEncryption written;
   };
   const Case cases[] = {
-      {ZipEncryption::zipCrypto, 0, ZipEncryption::zipCrypto},
-      {ZipEncryption::zipCrypto, 1, ZipEncryption::aes256},
-      {ZipEncryption::aes256, 0, ZipEncryption::zipCrypto},
-      {ZipEncryption::aes256, 1, ZipEncryption::aes256},
+      {job::ZipEncryption::zipCrypto, 0, job::ZipEncryption::zipCrypto},
+      {job::ZipEncryption::zipCrypto, 1, job::ZipEncryption::aes256},
+      {job::ZipEncryption::aes256, 0, job::ZipEncryption::zipCrypto},
+      {job::ZipEncryption::aes256, 1, job::ZipEncryption::aes256},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE("remembered " + std::to_string(static_cast<int>(test.remembered)) + ", chosen " +

@@ -99,7 +99,7 @@ std::string ArchiveDamageText(const std::string& what) {
 
 }  // namespace
 
-unsigned ZipExtractThread(JobState& job) {
+unsigned ZipExtractThread(job::JobState& job) {
   job.m_totalBytes = 0;
   job.m_doneBytes = 0;
   CZipArchive archive;

@@ -1,6 +1,8 @@
 // The ZIP extract and test job's worker procedure.
 #pragma once
 
+namespace job {
 class JobState;
+}
 
-unsigned ZipExtractThread(JobState& job);
+unsigned ZipExtractThread(job::JobState& job);

@@ -4,12 +4,14 @@
 
 #include <string>
 
+namespace job {
 class JobState;
+}
 
-unsigned RarJobThread(JobState& job);
+unsigned RarJobThread(job::JobState& job);
 
 // Runs IsRarArchive for the job.
-bool ProbeRarArchive(JobState& job, const std::string& path);
+bool ProbeRarArchive(job::JobState& job, const std::string& path);
 // Whether the file carries a RAR signature (of any version), at its start
 // or behind a program stub; nothing is reported.
 bool HasRarSignature(const std::string& path);

@@ -15,14 +15,14 @@ namespace {
 
 // The probe of a lone argument that could not open it has said so, and
 // the run would only say it again.
-bool ProbeFoundNoArchive(const JobState& job, const std::string& archive) {
+bool ProbeFoundNoArchive(const job::JobState& job, const std::string& archive) {
   return !job.m_errors.empty() && job.m_errors.back() == rarmsg::CannotOpen(archive).text &&
          ::access(archive.c_str(), F_OK) != 0;
 }
 
 }  // namespace
 
-unsigned RarJobThread(JobState& job) {
+unsigned RarJobThread(job::JobState& job) {
   RarJobSink sink(job);
   CRarContext context(sink);
   job.m_totalBytes.store(0, std::memory_order_relaxed);
@@ -50,7 +50,7 @@ unsigned RarJobThread(JobState& job) {
   return 0;
 }
 
-bool ProbeRarArchive(JobState& job, const std::string& path) {
+bool ProbeRarArchive(job::JobState& job, const std::string& path) {
   RarJobSink sink(job);
   CRarContext context(sink);
   return IsRarArchive(context, path);

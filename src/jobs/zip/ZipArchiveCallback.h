@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+namespace job {
 class JobState;
+}
 
 // The ZIP layer's callback interface. Callback() is told the amount of work
 // done since the last call and answers true to go on, false to abort.
@@ -19,10 +21,10 @@ class CZipActionCallback {
 
 class CZipArchiveCallback : public CZipActionCallback {
  public:
-  explicit CZipArchiveCallback(JobState& job) : m_job(job) {}
+  explicit CZipArchiveCallback(job::JobState& job) : m_job(job) {}
   bool Callback(std::uint64_t progress) override;
   void EntryStarted(const std::string& name) override;
 
  private:
-  JobState& m_job;
+  job::JobState& m_job;
 };

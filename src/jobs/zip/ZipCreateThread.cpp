@@ -10,7 +10,7 @@
 
 namespace {
 
-int JobLevel(const JobState& job) {
+int JobLevel(const job::JobState& job) {
   if (job.m_verb != "?ZipTo?") return -1;
   const int level = job.m_compressionLevel;
   return (level >= 0 && level <= 9) ? level : -1;
@@ -28,7 +28,7 @@ std::string ItemList(const std::string& heading, const std::vector<std::string>&
 }
 
 // Tells the user what the finished archive does not hold as selected.
-void ReportChanges(JobState& job, const CZipArchive& archive) {
+void ReportChanges(job::JobState& job, const CZipArchive& archive) {
   if (!archive.GoneFiles().empty()) {
     job.m_errors.push_back(
         ItemList(base::Tr("ZipJob", "These files were gone before they could be added and are not in the archive:"),
@@ -50,13 +50,13 @@ void ReportChanges(JobState& job, const CZipArchive& archive) {
   }
 }
 
-bool CancelRequested(const JobState& job) {
+bool CancelRequested(const job::JobState& job) {
   return job.m_cancelRequested.load(std::memory_order_relaxed) != 0;
 }
 
 // Builds the archive; throws on any failure. The archive is written to an
 // unnamed file that replaces m_zipPath only when the whole job succeeded.
-void BuildArchive(JobState& job, CZipArchive& archive) {
+void BuildArchive(job::JobState& job, CZipArchive& archive) {
   if (!base::AnyItemExists(job.m_paths)) {
     // Whatever is at the archive's path stays as it is.
     job.m_errors.push_back(
@@ -67,7 +67,7 @@ void BuildArchive(JobState& job, CZipArchive& archive) {
   }
   archive.Open(job.m_zipPath, CZipArchive::zipCreate);
   if (job.m_passwordGiven) {
-    archive.SetEncryptionMethod(job.m_encryptionMethod == ZipEncryption::aes256
+    archive.SetEncryptionMethod(job.m_encryptionMethod == job::ZipEncryption::aes256
                                     ? CZipArchive::encWinZipAes256
                                     : CZipArchive::encStandard);
     archive.SetPassword(job.m_password);
@@ -96,7 +96,7 @@ void BuildArchive(JobState& job, CZipArchive& archive) {
 
 }  // namespace
 
-unsigned ZipCreateThread(JobState& job) {
+unsigned ZipCreateThread(job::JobState& job) {
   {
     // Declared first so that it outlives the archive that reports to it.
     CZipArchiveCallback callback(job);

@@ -1,6 +1,8 @@
 // The zip job's worker procedure.
 #pragma once
 
+namespace job {
 class JobState;
+}
 
-unsigned ZipCreateThread(JobState& job);
+unsigned ZipCreateThread(job::JobState& job);
