@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   services.checkForUpdate = [](CPelorixDlg& dialog) {
     return dialogs::CheckForUpdateOn(dialog, dialogs::RunUpdateCheck);
   };
-  services.makeTaskbar = MakeLauncherEntryTaskbar;
+  services.makeTaskbar = ui::MakeLauncherEntryTaskbar;
   CPelorixApp application;
   return application.Run(argc, argv, std::move(services));
 }

@@ -12,6 +12,7 @@
 // The icon's resource file is linked from a static library.
 static void InitIconResource() { Q_INIT_RESOURCE(pelorix); }
 
+namespace ui {
 namespace {
 
 // Qt's own command-line switches (-style, -reverse, ...) mean nothing to
@@ -57,3 +58,5 @@ FrontEndSetup MakeFrontEnd(int& argc, char** argv) {
 }
 
 std::unique_ptr<ITaskbar> MakeLauncherEntryTaskbar() { return LauncherEntryTaskbar::ForSessionBus(); }
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "dialogs/FrontEnd.h"
 
 class ITaskbar;
+
+namespace ui {
 class InterruptSignal;
 
 struct FrontEndSetup {
@@ -27,3 +29,5 @@ FrontEndSetup MakeFrontEnd(int& argc, char** argv);
 // Progress on the desktop's task manager entry over the session bus, or
 // null when there is no session bus.
 std::unique_ptr<ITaskbar> MakeLauncherEntryTaskbar();
+
+}  // namespace ui

@@ -30,7 +30,7 @@ void CCustomCommandLineInfo::ParseCommandLine(int argc, char** argv) {
 int CPelorixApp::Run(int argc, char** argv, JobServices services) {
   // The run holds passwords (the saved one is read at every start).
   base::MakeProcessNotDumpable();
-  FrontEndSetup frontEnd = MakeFrontEnd(argc, argv);
+  ui::FrontEndSetup frontEnd = ui::MakeFrontEnd(argc, argv);
   QCoreApplication::setOrganizationName("Pelorix");
   QCoreApplication::setApplicationName("Pelorix");
   ui::LoadTranslations(QCoreApplication::applicationDirPath().toStdString());

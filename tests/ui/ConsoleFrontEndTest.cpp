@@ -30,10 +30,10 @@ class ConsoleRun {
     WriteFile(m_dir / "input", input);
     int output = ::open((m_dir / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     int in = ::open((m_dir / "input").c_str(), O_RDONLY | O_CLOEXEC);
-    auto interrupt = std::make_unique<InterruptSignal>();
+    auto interrupt = std::make_unique<ui::InterruptSignal>();
     const int interruptFd = interrupt->ReadFd();
-    ui = std::make_unique<ConsoleFrontEnd>(std::move(interrupt),
-                                           std::make_unique<Terminal>(output, in, interruptFd, true));
+    ui = std::make_unique<ui::ConsoleFrontEnd>(std::move(interrupt),
+                                           std::make_unique<ui::Terminal>(output, in, interruptFd, true));
   }
 
   int Run(JobServices services, const std::vector<std::string>& args) {
@@ -47,7 +47,7 @@ class ConsoleRun {
 
   std::string Output() const { return ReadFile(m_dir / "output"); }
 
-  std::unique_ptr<ConsoleFrontEnd> ui;
+  std::unique_ptr<ui::ConsoleFrontEnd> ui;
   std::unique_ptr<CPelorixDlg> dialog;
 
  private:
@@ -67,37 +67,37 @@ class ConsoleFrontEndTest : public ::testing::Test {
 };
 
 TEST(ConsoleText, BoxTextsBecomeTerminalLines) {
-  EXPECT_EQ(ConsoleBoxText("Password was incorrect\r\nPlease try again"),
+  EXPECT_EQ(ui::ConsoleBoxText("Password was incorrect\r\nPlease try again"),
             "Password was incorrect\nPlease try again");
-  EXPECT_EQ(ConsoleBoxText("Unable to open needed temporary file: /t/l\r\n"),
+  EXPECT_EQ(ui::ConsoleBoxText("Unable to open needed temporary file: /t/l\r\n"),
             "Unable to open needed temporary file: /t/l");
-  EXPECT_EQ(ConsoleBoxText("a\r\n\r\nb"), "a\n\nb");
+  EXPECT_EQ(ui::ConsoleBoxText("a\r\n\r\nb"), "a\n\nb");
 }
 
 TEST(ConsoleText, TheProgressLineShowsTheClampedPercentage) {
-  EXPECT_EQ(ProgressLine(0), "Pelorix [..............................]   0%");
-  EXPECT_EQ(ProgressLine(50), "Pelorix [###############...............]  50%");
-  EXPECT_EQ(ProgressLine(250), ProgressLine(100));
-  EXPECT_EQ(ProgressLine(-3), ProgressLine(0));
+  EXPECT_EQ(ui::ProgressLine(0), "Pelorix [..............................]   0%");
+  EXPECT_EQ(ui::ProgressLine(50), "Pelorix [###############...............]  50%");
+  EXPECT_EQ(ui::ProgressLine(250), ui::ProgressLine(100));
+  EXPECT_EQ(ui::ProgressLine(-3), ui::ProgressLine(0));
 }
 
 TEST(ConsoleText, TheProgressLineCarriesTheDetailCutToEightyColumns) {
-  EXPECT_EQ(ProgressLine(37, "12 s left  pics/p.png"), ProgressLine(37) + "  12 s left  pics/p.png");
-  const std::string line = ProgressLine(37, "deep/" + std::string(200, 'x') + "/grüße.txt");
-  EXPECT_EQ(TextColumns(line), 79u);
-  EXPECT_EQ(line.substr(0, ProgressLine(37).size() + 7), ProgressLine(37) + "  deep/");
+  EXPECT_EQ(ui::ProgressLine(37, "12 s left  pics/p.png"), ui::ProgressLine(37) + "  12 s left  pics/p.png");
+  const std::string line = ui::ProgressLine(37, "deep/" + std::string(200, 'x') + "/grüße.txt");
+  EXPECT_EQ(ui::TextColumns(line), 79u);
+  EXPECT_EQ(line.substr(0, ui::ProgressLine(37).size() + 7), ui::ProgressLine(37) + "  deep/");
   EXPECT_EQ(line.substr(line.size() - std::string("/grüße.txt").size()), "/grüße.txt");
   EXPECT_NE(line.find("..."), std::string::npos);
 
-  EXPECT_EQ(ElideMiddle("grüße", 5), "grüße");
-  EXPECT_EQ(ElideMiddle("abcdefghij", 7), "ab...ij");
-  EXPECT_EQ(TextColumns("grüße"), 5u);
+  EXPECT_EQ(ui::ElideMiddle("grüße", 5), "grüße");
+  EXPECT_EQ(ui::ElideMiddle("abcdefghij", 7), "ab...ij");
+  EXPECT_EQ(ui::TextColumns("grüße"), 5u);
 }
 
 TEST(ConsoleText, NamesFromArchivesCannotSteerTheTerminal) {
-  EXPECT_EQ(PrintableText("a\x1b[2Jb\nc\rd\x7f"), "a?[2Jb?c?d?");
-  EXPECT_EQ(PrintableText("x\xc2\x9b" "31m"), "x?31m") << "a C1 control sequence introducer";
-  EXPECT_EQ(PrintableText("Grüße ☃"), "Grüße ☃");
+  EXPECT_EQ(ui::PrintableText("a\x1b[2Jb\nc\rd\x7f"), "a?[2Jb?c?d?");
+  EXPECT_EQ(ui::PrintableText("x\xc2\x9b" "31m"), "x?31m") << "a C1 control sequence introducer";
+  EXPECT_EQ(ui::PrintableText("Grüße ☃"), "Grüße ☃");
 }
 
 TEST_F(ConsoleFrontEndTest, BoxesArePrintedAsPelorixLinesAndNothingElse) {
@@ -266,7 +266,7 @@ TEST(ConsoleFrontEnd, DrawsALiveProgressLineOnATerminal) {
   ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &raw), 0);
   const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   {
-    ConsoleFrontEnd ui(nullptr, std::make_unique<Terminal>(terminal, input, -1, true));
+    ui::ConsoleFrontEnd ui(nullptr, std::make_unique<ui::Terminal>(terminal, input, -1, true));
     ui.SetProgressPos(10);  // nothing before the window is shown
     ui.ShowProgressWindow(std::nullopt);
     ui.SetProgressPos(40);
@@ -281,9 +281,9 @@ TEST(ConsoleFrontEnd, DrawsALiveProgressLineOnATerminal) {
   ssize_t got;
   while ((got = ::read(controller, buffer, sizeof buffer)) > 0) shown.append(buffer, static_cast<std::size_t>(got));
   ::close(controller);
-  const std::string blank = "\r" + std::string(ProgressLine(0).size(), ' ') + "\r";
-  EXPECT_EQ(shown, "\r" + ProgressLine(40) + "\r" + ProgressLine(100) + blank + "Pelorix: Error in a.txt\n" +
-                       "\r" + ProgressLine(100) + "\n");
+  const std::string blank = "\r" + std::string(ui::ProgressLine(0).size(), ' ') + "\r";
+  EXPECT_EQ(shown, "\r" + ui::ProgressLine(40) + "\r" + ui::ProgressLine(100) + blank + "Pelorix: Error in a.txt\n" +
+                       "\r" + ui::ProgressLine(100) + "\n");
 }
 
 TEST(ConsoleFrontEnd, TheLiveLineSaysWhatTheJobDoesAndWhereItIs) {
@@ -296,7 +296,7 @@ TEST(ConsoleFrontEnd, TheLiveLineSaysWhatTheJobDoesAndWhereItIs) {
   ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &raw), 0);
   const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   {
-    ConsoleFrontEnd ui(nullptr, std::make_unique<Terminal>(terminal, input, -1, true));
+    ui::ConsoleFrontEnd ui(nullptr, std::make_unique<ui::Terminal>(terminal, input, -1, true));
     ui.ShowProgressWindow(std::nullopt);
     ui.SetProgressPos(40);
     ui.SetProgressInfo({"Zipping to Docs.zip", "pics/long\nname.png", 40, "12 s left"});
@@ -308,10 +308,10 @@ TEST(ConsoleFrontEnd, TheLiveLineSaysWhatTheJobDoesAndWhereItIs) {
   ssize_t got;
   while ((got = ::read(controller, buffer, sizeof buffer)) > 0) shown.append(buffer, static_cast<std::size_t>(got));
   ::close(controller);
-  const std::string first = ProgressLine(40, "12 s left  pics/long?name.png");
-  const std::string second = ProgressLine(40, "a.txt");
-  const std::string cleared = "\r" + std::string(ProgressLine(40).size(), ' ') + "\r";
-  EXPECT_EQ(shown, "\r" + ProgressLine(40) + cleared + "Zipping to Docs.zip\n\r" + first + "\r" + second +
+  const std::string first = ui::ProgressLine(40, "12 s left  pics/long?name.png");
+  const std::string second = ui::ProgressLine(40, "a.txt");
+  const std::string cleared = "\r" + std::string(ui::ProgressLine(40).size(), ' ') + "\r";
+  EXPECT_EQ(shown, "\r" + ui::ProgressLine(40) + cleared + "Zipping to Docs.zip\n\r" + first + "\r" + second +
                        std::string(first.size() - second.size(), ' ') + "\n");
 }
 
@@ -322,7 +322,7 @@ TEST(Terminal, CtrlCEndsAWaitingPrompt) {
   ASSERT_EQ(::pipe2(interrupt, O_CLOEXEC | O_NONBLOCK), 0);
   const int output = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   {
-    Terminal terminal(output, input[0], interrupt[0], true);
+    ui::Terminal terminal(output, input[0], interrupt[0], true);
     // Nothing was typed and the input stays open: only Ctrl-C ends the wait.
     ASSERT_EQ(::write(interrupt[1], "x", 1), 1);
     EXPECT_EQ(terminal.Ask("Password: ", false), std::nullopt);

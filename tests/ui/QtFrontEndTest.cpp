@@ -61,7 +61,7 @@ T& Control(QWidget& dialog, const char* name) {
 class QtFrontEndTest : public ::testing::Test {
  protected:
   IsolatedSettings settings;
-  QtFrontEnd ui;
+  ui::QtFrontEnd ui;
   CPelorixDlg dlg{ui, JobServices{}};
 };
 
@@ -172,29 +172,29 @@ TEST_F(QtFrontEndTest, TheBarKeepsPositionsWithinItsRange) {
 
 TEST(WindowPlacementRecord, RoundTripsAndRefusesOtherRecords) {
   const QRect geometry(-40, 120, 386, 72);
-  const WindowPlacement record = EncodePlacement(geometry);
+  const WindowPlacement record = ui::EncodePlacement(geometry);
   EXPECT_EQ(record.size(), 19u);
-  EXPECT_EQ(DecodePlacement(record), geometry);
+  EXPECT_EQ(ui::DecodePlacement(record), geometry);
 
   WindowPlacement otherVersion = record;
   otherVersion[2] = 2;
-  WindowPlacement noArea = EncodePlacement(QRect(10, 10, 0, 72));
+  WindowPlacement noArea = ui::EncodePlacement(QRect(10, 10, 0, 72));
   for (const WindowPlacement& bad :
        {WindowPlacement{}, WindowPlacement(44, 0), WindowPlacement(record.begin(), record.end() - 1),
         otherVersion, noArea}) {
-    EXPECT_EQ(DecodePlacement(bad), std::nullopt);
+    EXPECT_EQ(ui::DecodePlacement(bad), std::nullopt);
   }
 }
 
 TEST_F(QtFrontEndTest, APlacementSavedWhileMinimisedOpensNormalAtItsPosition) {
   ui.AttachDialog(dlg);
-  ui.ShowProgressWindow(EncodePlacement(QRect(120, 90, 386, 72)));
+  ui.ShowProgressWindow(ui::EncodePlacement(QRect(120, 90, 386, 72)));
   EXPECT_EQ(ui.Window()->geometry().topLeft(), QPoint(120, 90));
   ui.Window()->showMinimized();
   const auto saved = ui.CurrentPlacement();
   ASSERT_TRUE(saved.has_value());
 
-  QtFrontEnd next;
+  ui::QtFrontEnd next;
   CPelorixDlg nextDlg(next, JobServices{});
   next.AttachDialog(nextDlg);
   next.ShowProgressWindow(saved);
@@ -205,7 +205,7 @@ TEST_F(QtFrontEndTest, APlacementSavedWhileMinimisedOpensNormalAtItsPosition) {
 
 TEST_F(QtFrontEndTest, APlacementOffEveryScreenIsNotUsed) {
   ui.AttachDialog(dlg);
-  ui.ShowProgressWindow(EncodePlacement(QRect(90000, 90000, 386, 72)));
+  ui.ShowProgressWindow(ui::EncodePlacement(QRect(90000, 90000, 386, 72)));
   EXPECT_LT(ui.Window()->geometry().x(), 90000);
 }
 
@@ -448,7 +448,7 @@ TEST_F(QtFrontEndTest, EscapeAtThePromptOfARunEndsItWithNothingWrittenTwice) {
     WriteFile(listFile, dir / "locked.zip\n");
     FakeWorkers workers;
     workers.passwordRequests = 1;
-    QtFrontEnd front;
+    ui::QtFrontEnd front;
     CPelorixDlg dialog(front, workers.Services());
     dialog.m_args = {"?UnpackHere?", listFile};
     // Escape as soon as the prompt is up.
@@ -516,7 +516,7 @@ TEST_F(QtFrontEndTest, TheFolderPickerAnswersCancelledWhenItIsCancelled) {
 TEST(QtDialogHost, TheZipFilePickerProposesAZipName) {
   TempDir dir;
   QDialog owner;
-  QtDialogHost host(owner);
+  ui::QtDialogHost host(owner);
   WhenModal([&](QWidget& picker) {
     auto& files = static_cast<QFileDialog&>(picker);
     EXPECT_EQ(files.windowTitle(), "Set Zip file to create");
@@ -538,8 +538,8 @@ TEST(QtDialogHost, FindsControlsByTheIdInTheirNames) {
   name->setObjectName("edit1013");
   auto* other = new QLineEdit(&dialog);
   other->setObjectName("edit10130");
-  EXPECT_EQ(FindControl(dialog, 1013), name);
-  EXPECT_EQ(FindControl(dialog, 1014), nullptr);
+  EXPECT_EQ(ui::FindControl(dialog, 1013), name);
+  EXPECT_EQ(ui::FindControl(dialog, 1014), nullptr);
 }
 
 TEST(QtFrontEnd, OnlyWebAddressesWithAHostAreOpened) {

@@ -145,7 +145,7 @@ class ScreenTour : public ::testing::Test {
 
   IsolatedSettings settings;
   TempDir dir;
-  QtFrontEnd ui;
+  ui::QtFrontEnd ui;
 };
 
 TEST_F(ScreenTour, ALongZipShowsItsFileAndEndsOnCancel) {

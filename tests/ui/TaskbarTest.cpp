@@ -52,10 +52,10 @@ TEST(LauncherEntryTaskbar, SendsTheProgressAsAFractionAndHidesItAtTheEnd) {
   QDBusConnection receiver = QDBusConnection::connectToBus(bus.address, "taskbar-receiver");
   ASSERT_TRUE(sender.isConnected());
   UpdateListener listener;
-  ASSERT_TRUE(receiver.connect("", LauncherEntryTaskbar::kObjectPath, LauncherEntryTaskbar::kInterface,
+  ASSERT_TRUE(receiver.connect("", ui::LauncherEntryTaskbar::kObjectPath, ui::LauncherEntryTaskbar::kInterface,
                                "Update", &listener, SLOT(OnUpdate(QString, QVariantMap))));
   {
-    LauncherEntryTaskbar taskbar(sender);
+    ui::LauncherEntryTaskbar taskbar(sender);
     taskbar.SetProgressValue(25, 100);
     taskbar.SetProgressValue(25, 100);  // unchanged: not sent again
     taskbar.SetProgressValue(150, 100);  // past the total: full
@@ -72,7 +72,7 @@ TEST(LauncherEntryTaskbar, SendsTheProgressAsAFractionAndHidesItAtTheEnd) {
 
 TEST(LauncherEntryTaskbar, IsNotMadeWithoutASessionBus) {
   ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pelorix-test-bus", 1);
-  EXPECT_EQ(LauncherEntryTaskbar::ForSessionBus(), nullptr);
+  EXPECT_EQ(ui::LauncherEntryTaskbar::ForSessionBus(), nullptr);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(TranslatedFrontEnd, ArabicTurnsTheWindowsRightToLeftAndSpeaksArabic) {
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
   IsolatedSettings settings;
-  QtFrontEnd frontEnd;
+  ui::QtFrontEnd frontEnd;
   CPelorixDlg dlg{frontEnd, JobServices{}};
   frontEnd.AttachDialog(dlg);
   frontEnd.ShowProgressWindow(std::nullopt);

@@ -79,7 +79,7 @@ const auto* const g_compositor = ::testing::AddGlobalTestEnvironment(new Private
 TEST(WaylandPlacement, APlaceThatCannotBeReadIsNotSaved) {
   const std::pair<const char*, std::optional<WindowPlacement>> cases[] = {
       {"nothing saved before", std::nullopt},
-      {"the place an X11 run saved", EncodePlacement(QRect(120, 90, 440, 156))},
+      {"the place an X11 run saved", ui::EncodePlacement(QRect(120, 90, 440, 156))},
   };
   for (const auto& [what, before] : cases) {
     SCOPED_TRACE(what);

@@ -13,6 +13,8 @@
 #include "dialogs/PelorixDlg.h"
 #include "dialogs/ZiptoDlg.h"
 
+namespace ui {
+
 namespace {
 
 using base::Tr;
@@ -220,3 +222,5 @@ std::string ConsoleForms::Folder(const std::string& proposed, const std::string&
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 
 class CPelorixDlg;
 
+namespace ui {
+
 class ConsoleForms {
  public:
   // Message boxes of the forms go through `ui`.
@@ -29,3 +31,5 @@ class ConsoleForms {
   Terminal& m_terminal;
   IFrontEnd& m_ui;
 };
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "base/Translation.h"
 #include "dialogs/PelorixDlg.h"
 
+namespace ui {
+
 ConsoleFrontEnd::ConsoleFrontEnd(std::unique_ptr<InterruptSignal> interrupt,
                                  std::unique_ptr<Terminal> terminal)
     : m_interrupt(std::move(interrupt)),
@@ -125,3 +127,5 @@ bool ConsoleFrontEnd::OpenUrl(const std::string&) {
   // A terminal has no browser to hand the address to.
   return false;
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "InterruptSignal.h"
 #include "Terminal.h"
 
+namespace ui {
+
 class ConsoleFrontEnd : public IFrontEnd {
  public:
   // `interrupt` may be null: then Ctrl-C keeps its default meaning.
@@ -56,3 +58,5 @@ class ConsoleFrontEnd : public IFrontEnd {
   std::string m_drawnLine;
   std::string m_shownAction;
 };
+
+}  // namespace ui

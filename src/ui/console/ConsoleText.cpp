@@ -5,6 +5,8 @@
 #include "base/AsciiText.h"
 #include "base/Translation.h"
 
+namespace ui {
+
 std::string ConsoleBoxText(const std::string& text) {
   std::string lines;
   lines.reserve(text.size());
@@ -91,3 +93,5 @@ bool IsYes(const std::string& answer) {
          lower == base::ToLowerAscii(base::Tr("Console", "y", "the short answer yes")) ||
          lower == base::ToLowerAscii(base::Tr("Console", "yes", "the answer yes"));
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace ui {
+
 // A message box text as terminal lines: "\r\n" becomes "\n" and line breaks
 // at the end are dropped.
 std::string ConsoleBoxText(const std::string& text);
@@ -26,3 +28,5 @@ std::size_t TextColumns(const std::string& text);
 
 // True for "y" and "yes" in any case.
 bool IsYes(const std::string& answer);
+
+}  // namespace ui

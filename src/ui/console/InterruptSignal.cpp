@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 
+namespace ui {
+
 namespace {
 
 std::atomic<int> g_writeFd{-1};
@@ -49,3 +51,5 @@ void InterruptSignal::Drain() {
   while (m_read.Get() >= 0 && ::read(m_read.Get(), drained, sizeof drained) > 0) {
   }
 }
+
+}  // namespace ui

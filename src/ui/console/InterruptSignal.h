@@ -9,6 +9,8 @@
 
 #include "base/UniqueFd.h"
 
+namespace ui {
+
 class InterruptSignal {
  public:
   InterruptSignal();
@@ -28,3 +30,5 @@ class InterruptSignal {
   struct sigaction m_previous[std::size(kSignals)] {};
   bool m_installed[std::size(kSignals)] {};
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 
 #include "base/WriteAll.h"
 
+namespace ui {
+
 namespace {
 
 // Turns echo off on a terminal for the life of the object.
@@ -111,3 +113,5 @@ bool Terminal::WaitForInput() {
     return true;
   }
 }
+
+}  // namespace ui

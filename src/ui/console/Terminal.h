@@ -9,6 +9,8 @@
 
 #include "base/UniqueFd.h"
 
+namespace ui {
+
 class Terminal {
  public:
   // Closes the output and input descriptors at the end when
@@ -46,3 +48,5 @@ class Terminal {
   bool m_lastAnswered = true;
   std::string m_pending;  // bytes read past the last line
 };
+
+}  // namespace ui

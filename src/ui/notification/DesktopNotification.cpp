@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+namespace ui {
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -96,3 +98,5 @@ void DesktopNotification::GiveUp() {
   }
   emit finished();
 }
+
+}  // namespace ui

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <optional>
 
+namespace ui {
+
 class DesktopNotification : public QObject {
   Q_OBJECT
 
@@ -49,3 +51,5 @@ class DesktopNotification : public QObject {
   std::optional<uint> m_id;
   QTimer m_limit;
 };
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+namespace ui {
+
 bool StartNotifier(const JobDoneNotice& notice) {
   const std::string helper = base::FindHelperProgram("pelorix-notify");
   if (helper.empty()) return false;
@@ -33,3 +35,5 @@ bool StartNotifier(const JobDoneNotice& notice) {
   posix_spawn_file_actions_destroy(&actions);
   return started;
 }
+
+}  // namespace ui

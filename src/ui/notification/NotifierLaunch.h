@@ -5,5 +5,9 @@
 
 #include "dialogs/JobDoneNotice.h"
 
+namespace ui {
+
 // False when the helper is not there or could not be started.
 bool StartNotifier(const JobDoneNotice& notice);
+
+}  // namespace ui

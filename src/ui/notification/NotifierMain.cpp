@@ -19,11 +19,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   QCoreApplication application(argc, argv);
-  DesktopNotification notification(
+  using Show = ui::DesktopNotification::Show;
+  ui::DesktopNotification notification(
       QDBusConnection::sessionBus(), QString::fromUtf8(argv[1]), QString::fromUtf8(argv[2]),
-      std::strcmp(argv[3], "item") == 0 ? DesktopNotification::Show::kItem : DesktopNotification::Show::kFolder,
+      std::strcmp(argv[3], "item") == 0 ? Show::kItem : Show::kFolder,
       QString::fromUtf8(argv[4]), QString::fromUtf8(argv[5]), std::chrono::minutes(5));
-  QObject::connect(&notification, &DesktopNotification::finished, &application, &QCoreApplication::quit,
+  QObject::connect(&notification, &ui::DesktopNotification::finished, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   if (!notification.Send()) return 0;
   return QCoreApplication::exec();

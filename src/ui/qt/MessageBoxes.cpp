@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+namespace ui {
+
 QString DisplayText(const std::string& text) {
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -49,3 +51,5 @@ BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxIcon icon)
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
+
+}  // namespace ui

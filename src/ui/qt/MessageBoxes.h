@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace ui {
+
 // A text of the dialogs as Qt shows it: "\r\n" line breaks become "\n".
 QString DisplayText(const std::string& text);
 
@@ -26,3 +28,5 @@ struct BoxText {
 BoxText SplitBoxText(const std::string& text);
 
 BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxIcon icon);
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "MessageBoxes.h"
 
+namespace ui {
+
 PasswordPromptDialog::PasswordPromptDialog(CPelorixDlg& dlg, const std::string& message,
                                            const std::string& archive, QWidget* parent)
     : QDialog(parent), m_logic(&dlg), m_host(*this) {
@@ -24,3 +26,5 @@ void PasswordPromptDialog::reject() {
   m_logic.OnCancel();
   QDialog::reject();
 }
+
+}  // namespace ui

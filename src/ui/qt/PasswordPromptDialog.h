@@ -9,6 +9,8 @@
 #include "QtDialogHost.h"
 #include "ui_PasswordDialog.h"
 
+namespace ui {
+
 class PasswordPromptDialog : public QDialog {
   Q_OBJECT
 
@@ -26,3 +28,5 @@ class PasswordPromptDialog : public QDialog {
   QtDialogHost m_host;
   Ui::PasswordDialog m_ui;
 };
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 
 #include "MessageBoxes.h"
 
+namespace ui {
+
 QWidget* FindControl(QWidget& dialog, int controlId) {
   static const QRegularExpression controlName(QStringLiteral("^[a-z]+([0-9]+)$"));
   for (QWidget* child : dialog.findChildren<QWidget*>()) {
@@ -46,3 +48,5 @@ std::string QtDialogHost::BrowseSaveZip(bool modern, const std::string& initialN
   const QStringList chosen = picker.selectedFiles();
   return chosen.isEmpty() ? "" : chosen.front().toStdString();
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 class QDialog;
 class QWidget;
 
+namespace ui {
+
 // The control whose object name ends in the template id, or null.
 QWidget* FindControl(QWidget& dialog, int controlId);
 
@@ -22,3 +24,5 @@ class QtDialogHost : public IZiptoHost {
  private:
   QDialog& m_dialog;
 };
+
+}  // namespace ui

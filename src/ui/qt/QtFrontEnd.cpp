@@ -20,6 +20,8 @@
 #include "WindowPlacementRecord.h"
 #include "ZipOptionsDialog.h"
 
+namespace ui {
+
 namespace {
 
 QString FolderTitle() { return QCoreApplication::translate("QtFrontEnd", "Select a destination folder"); }
@@ -127,3 +129,5 @@ void QtFrontEnd::CloseDialogs() {
 bool QtFrontEnd::OpenUrl(const std::string& url) {
   return IsOpenableUrl(url) && QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
+
+}  // namespace ui

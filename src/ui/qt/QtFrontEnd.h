@@ -9,6 +9,8 @@
 class ProgressWindow;
 class QWidget;
 
+namespace ui {
+
 class QtFrontEnd : public IFrontEnd {
  public:
   QtFrontEnd();
@@ -48,3 +50,5 @@ class QtFrontEnd : public IFrontEnd {
   std::unique_ptr<ProgressWindow> m_window;
   bool m_everShown = false;
 };
+
+}  // namespace ui

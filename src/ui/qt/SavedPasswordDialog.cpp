@@ -1,5 +1,7 @@
 #include "SavedPasswordDialog.h"
 
+namespace ui {
+
 SavedPasswordDialog::SavedPasswordDialog(CPelorixDlg& dlg, QWidget* parent)
     : QDialog(parent), m_logic(&dlg), m_host(*this) {
   m_ui.setupUi(this);
@@ -18,3 +20,5 @@ void SavedPasswordDialog::reject() {
   m_logic.OnCancel();
   QDialog::reject();
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "QtDialogHost.h"
 #include "ui_MPWDialog.h"
 
+namespace ui {
+
 class SavedPasswordDialog : public QDialog {
   Q_OBJECT
 
@@ -23,3 +25,5 @@ class SavedPasswordDialog : public QDialog {
   QtDialogHost m_host;
   Ui::MPWDialog m_ui;
 };
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace ui {
+
 namespace {
 
 constexpr std::uint8_t kVersion = 1;
@@ -37,3 +39,5 @@ std::optional<QRect> DecodePlacement(const WindowPlacement& record) {
   if (geometry.width() <= 0 || geometry.height() <= 0) return std::nullopt;
   return geometry;
 }
+
+}  // namespace ui

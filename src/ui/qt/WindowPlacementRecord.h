@@ -11,6 +11,10 @@
 
 #include "dialogs/FrontEnd.h"
 
+namespace ui {
+
 WindowPlacement EncodePlacement(const QRect& normalGeometry);
 // Nothing for a record of another length, mark or version, or without area.
 std::optional<QRect> DecodePlacement(const WindowPlacement& record);
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "dialogs/PelorixDlg.h"
 
+namespace ui {
+
 ZipOptionsDialog::ZipOptionsDialog(CPelorixDlg& dlg, QWidget* parent)
     : QDialog(parent), m_logic(&dlg), m_host(*this) {
   m_ui.setupUi(this);
@@ -48,3 +50,5 @@ void ZipOptionsDialog::reject() {
 void ZipOptionsDialog::OnBrowse() {
   if (const auto chosen = m_logic.OnBrowse(m_host)) m_ui.edit1013->setText(QString::fromStdString(*chosen));
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "dialogs/ZiptoDlg.h"
 #include "ui_ZiptoDlg.h"
 
+namespace ui {
+
 class ZipOptionsDialog : public QDialog {
   Q_OBJECT
 
@@ -26,3 +28,5 @@ class ZipOptionsDialog : public QDialog {
   QtDialogHost m_host;
   Ui::ZiptoDlg m_ui;
 };
+
+}  // namespace ui

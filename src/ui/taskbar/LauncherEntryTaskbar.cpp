@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 LauncherEntryTaskbar::LauncherEntryTaskbar(QDBusConnection bus) : m_bus(std::move(bus)) {}
 
 LauncherEntryTaskbar::~LauncherEntryTaskbar() {
@@ -37,3 +39,5 @@ void LauncherEntryTaskbar::Send(double progress, bool visible) {
   m_lastProgress = progress;
   m_visible = visible;
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 
 #include "dialogs/PelorixDlg.h"
 
+namespace ui {
+
 class LauncherEntryTaskbar : public ITaskbar {
  public:
   explicit LauncherEntryTaskbar(QDBusConnection bus);
@@ -30,3 +32,5 @@ class LauncherEntryTaskbar : public ITaskbar {
   double m_lastProgress = -1.0;
   bool m_visible = false;
 };
+
+}  // namespace ui
