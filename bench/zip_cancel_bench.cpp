@@ -62,7 +62,7 @@ double RunJob(const std::vector<std::string>& args, bool cancel) {
     std::exit(1);
   }
   for (const auto& box : ui.boxes) {
-    if (box.icon == BoxIcon::Error) {
+    if (box.icon == dialogs::BoxIcon::Error) {
       std::fprintf(stderr, "job failed: %s\n", box.text.c_str());
       std::exit(1);
     }

@@ -116,7 +116,7 @@ void RunJob(const std::string& verb, const fs::path& archive, const fs::path& de
   dialog.DoModal();
   dialog.WaitForWorkers(600000);
   for (const auto& box : ui.boxes) {
-    if (box.icon == BoxIcon::Error) {
+    if (box.icon == dialogs::BoxIcon::Error) {
       std::fprintf(stderr, "job failed: %s\n", box.text.c_str());
       std::exit(1);
     }

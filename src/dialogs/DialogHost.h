@@ -5,6 +5,8 @@
 
 #include "FrontEnd.h"
 
+namespace dialogs {
+
 class IDialogHost {
  public:
   virtual ~IDialogHost() = default;
@@ -14,3 +16,5 @@ class IDialogHost {
   // all of its text when asked. The terminal forms ask again from there.
   virtual void FocusField(int controlId, bool selectAll) = 0;
 };
+
+}  // namespace dialogs

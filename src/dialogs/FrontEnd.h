@@ -12,6 +12,8 @@
 
 class CPelorixDlg;
 
+namespace dialogs {
+
 // Warning is for a dialog's input checks, Error for failures.
 enum class BoxIcon { Error, Warning, Information, Question };
 enum class BoxAnswer { Ok, Yes, No };
@@ -80,3 +82,5 @@ class IFrontEnd {
   // could be started.
   virtual bool OpenUrl(const std::string& url) = 0;
 };
+
+}  // namespace dialogs

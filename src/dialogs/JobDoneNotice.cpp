@@ -6,6 +6,8 @@
 #include "base/SizeText.h"
 #include "base/Translation.h"
 
+namespace dialogs {
+
 namespace {
 
 using base::FormatText;
@@ -71,3 +73,5 @@ JobDoneNotice ArchiveNotice(const std::string& archive, std::uint64_t bytes, std
 bool JobDeservesNotice(std::chrono::milliseconds ran, bool windowInFront) {
   return ran > kNoticeAfter || !windowInFront;
 }
+
+}  // namespace dialogs

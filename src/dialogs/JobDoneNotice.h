@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace dialogs {
+
 struct JobDoneNotice {
   enum class Show {
     kFolder,  // the folder is opened
@@ -33,3 +35,5 @@ bool JobDeservesNotice(std::chrono::milliseconds ran, bool windowInFront);
 
 // The path with the home folder written "~".
 std::string PathFromHome(const std::string& path);
+
+}  // namespace dialogs

@@ -4,13 +4,15 @@
 #include "base/Translation.h"
 #include "secrets/SavedPasswordStore.h"
 
+using dialogs::BoxIcon;
+
 void StoreSavedPassword(CPelorixDlg& dialog, const std::string& password) {
   dialog.m_savedPassword = password;
   // A store failure is silent: the job still runs with the password.
   secrets::SaveSavedPassword(dialog.m_keyring, dialog.m_savedPassword);
 }
 
-bool CMPWDialog::OnOK(const std::string& password, const std::string& retype, IDialogHost& host) {
+bool CMPWDialog::OnOK(const std::string& password, const std::string& retype, dialogs::IDialogHost& host) {
   if (password.empty() && retype.empty()) {
     host.MessageBox(base::Tr("MPWDialog", "You must choose a password"), BoxIcon::Warning);
     host.FocusField(kPasswordField, false);

@@ -16,7 +16,7 @@ class CMPWDialog {
 
   // Accept: true when the checks passed, the password was saved and the
   // dialog ends with OK; false when a check failed and the dialog stays.
-  bool OnOK(const std::string& password, const std::string& retype, IDialogHost& host);
+  bool OnOK(const std::string& password, const std::string& retype, dialogs::IDialogHost& host);
   // Cancel, Escape and the close box.
   void OnCancel();
 

@@ -3,7 +3,9 @@
 #include "PelorixDlg.h"
 #include "base/Translation.h"
 
-bool CPasswordDialog::OnOK(const std::string& password, IDialogHost& host) {
+using dialogs::BoxIcon;
+
+bool CPasswordDialog::OnOK(const std::string& password, dialogs::IDialogHost& host) {
   if (password.empty()) {
     host.MessageBox(base::Tr("PasswordDialog", "Type a password"), BoxIcon::Warning);
     host.FocusField(kPasswordField, false);

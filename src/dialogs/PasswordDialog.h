@@ -16,7 +16,7 @@ class CPasswordDialog {
 
   // OK with the field's text: true when the prompt ends; false when the text
   // was empty ("Type a password" shown, focus back in the field).
-  bool OnOK(const std::string& password, IDialogHost& host);
+  bool OnOK(const std::string& password, dialogs::IDialogHost& host);
   // Cancel, Escape and the close box.
   void OnCancel();
 

@@ -23,6 +23,7 @@
 #include "settings/SettingsRecord.h"
 
 using base::FormatText;
+using dialogs::BoxIcon;
 using base::Tr;
 
 namespace {
@@ -100,7 +101,7 @@ std::vector<std::string> ListedItems(const std::string& line) {
 
 }  // namespace
 
-CPelorixDlg::CPelorixDlg(IFrontEnd& ui, JobServices services)
+CPelorixDlg::CPelorixDlg(dialogs::IFrontEnd& ui, JobServices services)
     : m_ui(ui), m_services(std::move(services)) {
   m_timer1.setInterval(50);
   connect(&m_timer1, &QTimer::timeout, this, &CPelorixDlg::OnTimer);
@@ -339,8 +340,8 @@ void CPelorixDlg::Handle(const Posted& posted) {
 void CPelorixDlg::SetJobTexts(bool zipping) {
   const std::string archive = zipping ? m_zipPath : (m_paths.empty() ? "" : m_paths.front());
   m_jobZips = zipping;
-  m_jobAction = JobActionText(zipping, m_testOnly != 0, archive);
-  m_jobPath = JobPathText(zipping, m_testOnly != 0, archive, m_destination);
+  m_jobAction = dialogs::JobActionText(zipping, m_testOnly != 0, archive);
+  m_jobPath = dialogs::JobPathText(zipping, m_testOnly != 0, archive, m_destination);
 }
 
 void CPelorixDlg::StartWorker(const JobServices::Worker& worker, bool zipping) {
@@ -459,15 +460,16 @@ void CPelorixDlg::OnTimer() {
   const std::int64_t done = m_doneBytes.load(std::memory_order_relaxed);
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(Now() - m_jobStart);
-  ProgressInfo info{m_jobAction, ShownEntryName(m_currentEntry.Name(), m_sourceFolder), std::nullopt, "", m_jobPath};
-  info.speed = SpeedText(elapsed, done);
+  dialogs::ProgressInfo info{m_jobAction, dialogs::ShownEntryName(m_currentEntry.Name(), m_sourceFolder),
+                             std::nullopt, "", m_jobPath};
+  info.speed = dialogs::SpeedText(elapsed, done);
   if (total > 0) {
     const int percent = static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 100.0);
     m_ui.SetProgressPos(percent);
     if (m_taskbar) m_taskbar->SetProgressValue(percent, 100);
     info.percent = std::clamp(percent, 0, 100);
-    info.timeLeft = TimeLeftText(elapsed, done, total);
-    info.amount = AmountText(done, total);
+    info.timeLeft = dialogs::TimeLeftText(elapsed, done, total);
+    info.amount = dialogs::AmountText(done, total);
   }
   m_ui.SetProgressInfo(info);
   if (m_cancelRequested) m_timer1.stop();
@@ -520,13 +522,13 @@ std::chrono::steady_clock::time_point CPelorixDlg::Now() const {
 void CPelorixDlg::TellJobDone() {
   if (!m_jobStarted) return;  // the run went to the update instead
   const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(Now() - m_jobStart);
-  if (!JobDeservesNotice(ran, m_ui.JobWindowInFront())) return;
+  if (!dialogs::JobDeservesNotice(ran, m_ui.JobWindowInFront())) return;
   if (m_jobZips) {
     std::error_code failed;
     const std::uintmax_t bytes = std::filesystem::file_size(m_zipPath, failed);
-    m_ui.JobDone(ArchiveNotice(m_zipPath, failed ? 0 : bytes, m_trashedFiles));
+    m_ui.JobDone(dialogs::ArchiveNotice(m_zipPath, failed ? 0 : bytes, m_trashedFiles));
   } else {
-    m_ui.JobDone(ExtractionNotice(m_filesWritten, m_destination, m_trashedFiles));
+    m_ui.JobDone(dialogs::ExtractionNotice(m_filesWritten, m_destination, m_trashedFiles));
   }
 }
 
@@ -602,7 +604,7 @@ bool CPelorixDlg::CheckForUpdate() {
 }
 
 bool dialogs::CheckForUpdateOn(CPelorixDlg& dialog,
-                               const std::function<bool(UpdateCheckState&, IFrontEnd&)>& check) {
+                               const std::function<bool(UpdateCheckState&, dialogs::IFrontEnd&)>& check) {
   UpdateCheckState state{dialog.m_lastUpdateCheck, dialog.m_version};
   const bool leaves = check(state, dialog.Ui());
   dialog.m_lastUpdateCheck = state.lastCheck;

@@ -66,7 +66,7 @@ class CPelorixDlg : public QObject, public job::JobState {
   // Exit status of the process after the dialog has ended.
   enum ExitStatus { kReportedOk = 0, kReportedErrors = 1, kOtherEnd = 2 };
 
-  CPelorixDlg(IFrontEnd& ui, JobServices services);
+  CPelorixDlg(dialogs::IFrontEnd& ui, JobServices services);
   ~CPelorixDlg() override;
 
   // Runs the initialisation and the dialog's event loop until it ends.
@@ -89,7 +89,7 @@ class CPelorixDlg : public QObject, public job::JobState {
   bool WaitForWorkers(int timeoutMs);
   bool Ended() const { return m_ended; }
   int ExitCode() const { return m_exitStatus; }
-  IFrontEnd& Ui() { return m_ui; }
+  dialogs::IFrontEnd& Ui() { return m_ui; }
 
   // ---- Dialog state (the job's side is in JobState) ------------------------
   std::vector<std::string> m_args;
@@ -156,7 +156,7 @@ class CPelorixDlg : public QObject, public job::JobState {
   std::string BrowseFolderModern();
   std::string BrowseFolderClassic();
 
-  IFrontEnd& m_ui;
+  dialogs::IFrontEnd& m_ui;
   JobServices m_services;
   QTimer m_timer1;
   QEventLoop* m_loop = nullptr;

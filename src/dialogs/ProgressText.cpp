@@ -8,6 +8,8 @@
 #include "base/SizeText.h"
 #include "base/Translation.h"
 
+namespace dialogs {
+
 namespace {
 
 using base::FormatText;
@@ -67,3 +69,5 @@ std::string ShownEntryName(const std::string& published, const std::string& sour
   }
   return published;
 }
+
+}  // namespace dialogs

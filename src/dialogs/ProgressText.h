@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dialogs {
+
 // "Zipping to Docs.zip", "Extracting backup.zip" or "Testing backup.zip";
 // only the archive's name, not its folder.
 std::string JobActionText(bool zipping, bool testOnly, const std::string& archivePath);
@@ -31,3 +33,5 @@ std::string TimeLeftText(std::chrono::milliseconds elapsed, std::int64_t done, s
 // The name to show for a published entry: a file below the job's source
 // folder without that folder, anything else as it is.
 std::string ShownEntryName(const std::string& published, const std::string& sourceFolder);
+
+}  // namespace dialogs

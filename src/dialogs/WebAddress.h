@@ -3,5 +3,9 @@
 
 #include <string>
 
+namespace dialogs {
+
 // Only http and https addresses that name a host.
 bool IsOpenableUrl(const std::string& url);
+
+}  // namespace dialogs

@@ -8,6 +8,9 @@
 #include "base/PathHelpers.h"
 #include "base/Translation.h"
 
+using dialogs::BoxAnswer;
+using dialogs::BoxIcon;
+
 namespace {
 
 // The level each list entry writes, in list order.
@@ -54,7 +57,7 @@ CZiptoDlg::InitialState CZiptoDlg::OnInitDialog() {
   return state;
 }
 
-bool CZiptoDlg::OnStart(const Fields& fields, IDialogHost& host) {
+bool CZiptoDlg::OnStart(const Fields& fields, dialogs::IDialogHost& host) {
   const std::string& password = fields.password;
   const std::string& retype = fields.retype;
   if (!password.empty() && retype.empty()) {

@@ -12,7 +12,7 @@
 class CPelorixDlg;
 
 // The Browse button's file-save picker, presented by the front end.
-class IZiptoHost : public IDialogHost {
+class IZiptoHost : public dialogs::IDialogHost {
  public:
   // modern: the native save dialog ("Zip files", "*.zip", title "Set Zip file
   // to create", default extension "zip"); otherwise the classic form.
@@ -52,7 +52,7 @@ class CZiptoDlg {
   InitialState OnInitDialog();
   // True when every check passed and the job state was written (end with OK);
   // false when a check failed (its box shown, focus moved, dialog stays).
-  bool OnStart(const Fields& fields, IDialogHost& host);
+  bool OnStart(const Fields& fields, dialogs::IDialogHost& host);
   void OnCancel();
   // The new text of the name field, or nothing when the picker was cancelled.
   std::optional<std::string> OnBrowse(IZiptoHost& host);

@@ -18,7 +18,7 @@ struct FrontEndSetup {
   ~FrontEndSetup();
   FrontEndSetup(FrontEndSetup&&) noexcept;
   std::unique_ptr<QCoreApplication> application;
-  std::unique_ptr<IFrontEnd> ui;
+  std::unique_ptr<dialogs::IFrontEnd> ui;
   // Ctrl-C, SIGTERM and SIGHUP, for a front end that does not watch them
   // itself (the terminal one does); they cancel like the close box.
   std::unique_ptr<InterruptSignal> stopSignals;

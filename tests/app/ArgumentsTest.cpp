@@ -137,7 +137,7 @@ TEST_F(Arguments, AListFileThatCannotBeOpenedIsReportedAndEndsQuietly) {
   EXPECT_EQ(run.status, CPelorixDlg::kOtherEnd);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "Unable to open needed temporary file: " + missing + "\r\n");
-  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
   EXPECT_TRUE(workers.started.empty());
   EXPECT_FALSE(ui.windowShown);
 
@@ -179,7 +179,7 @@ TEST_F(Arguments, WhatIsNoListFileIsRefusedAndLeftAlone) {
     EXPECT_EQ(run.status, CPelorixDlg::kOtherEnd);
     ASSERT_EQ(caseUi.boxes.size(), 1u);
     EXPECT_EQ(caseUi.boxes[0].text, "Unable to open needed temporary file: " + path + "\r\n");
-    EXPECT_EQ(caseUi.boxes[0].icon, BoxIcon::Error);
+    EXPECT_EQ(caseUi.boxes[0].icon, dialogs::BoxIcon::Error);
     EXPECT_TRUE(caseWorkers.started.empty());
     EXPECT_TRUE(std::filesystem::exists(path));
     if (!before.empty()) {

@@ -62,7 +62,7 @@ TEST_F(DestinationTest, UnpackToFolderThatCannotBeCreatedRunsNoJob) {
   auto run = RunVerb(ui, "?UnpackToFolder?", archive);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "Unable to create folder: " + work / "blocked");
-  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
   EXPECT_EQ(run.status, CPelorixDlg::kOtherEnd);
   EXPECT_EQ(ReadFile(work / "blocked"), "a file where the folder would go");
 }

@@ -59,7 +59,7 @@ TEST_P(PeerArchiveTest, ExtractsIdenticalTreeAndTestsClean) {
   if (peer.password) tester.passwordAnswers.push_back(std::string(peer.password));
   RunVerb(tester, "?Test?", archive);
   ASSERT_EQ(BoxTexts(tester), std::vector<std::string>{kTestPassed});
-  EXPECT_EQ(tester.boxes[0].icon, BoxIcon::Information);
+  EXPECT_EQ(tester.boxes[0].icon, dialogs::BoxIcon::Information);
   EXPECT_EQ(tester.promptMessages.size(), peer.password ? 1u : 0u);
 }
 
@@ -173,7 +173,7 @@ TEST_F(ExtractJobTest, NotAZipArchiveGivesTheCentralDirectoryText) {
   EXPECT_EQ(ui.boxes[0].text,
             "The central directory was not found in the archive (or you were trying to open not "
             "the last volume of a segmented archive).");
-  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
   EXPECT_EQ(Snapshot(work.str()).size(), 1u);  // only fake.zip
 }
 

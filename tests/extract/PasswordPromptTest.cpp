@@ -117,7 +117,7 @@ TEST_F(PasswordPromptTest, EmptyAnswerIsRefusedAndBlanksAreAPassword) {
   RunVerb(ui, "?UnpackToFolder?", archive);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "Type a password");
-  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Warning);
+  EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Warning);
   ASSERT_EQ(ui.focusMoves.size(), 1u);
   EXPECT_EQ(ui.focusMoves[0].controlId, CPasswordDialog::kPasswordField);
   EXPECT_EQ(ui.promptMessages, std::vector<std::string>{kEnter});

@@ -12,14 +12,14 @@ using testing_support::SavedPasswordInSettings;
 
 namespace {
 
-class RecordingHost : public IDialogHost {
+class RecordingHost : public dialogs::IDialogHost {
  public:
-  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override {
+  dialogs::BoxAnswer MessageBox(const std::string& text, dialogs::BoxIcon icon) override {
     boxes.emplace_back(text, icon);
-    return BoxAnswer::Ok;
+    return dialogs::BoxAnswer::Ok;
   }
   void FocusField(int controlId, bool selectAll) override { focus.emplace_back(controlId, selectAll); }
-  std::vector<std::pair<std::string, BoxIcon>> boxes;
+  std::vector<std::pair<std::string, dialogs::BoxIcon>> boxes;
   std::vector<std::pair<int, bool>> focus;
 };
 
@@ -52,7 +52,7 @@ TEST(MPWDialog, ChecksInOrderWriteNothing) {
     CMPWDialog dialog(job.dialog.get());
     RecordingHost host;
     EXPECT_FALSE(dialog.OnOK(check.password, check.retype, host));
-    EXPECT_EQ(host.boxes, (std::vector<std::pair<std::string, BoxIcon>>{{check.text, BoxIcon::Warning}}));
+    EXPECT_EQ(host.boxes, (std::vector<std::pair<std::string, dialogs::BoxIcon>>{{check.text, dialogs::BoxIcon::Warning}}));
     // The focus moves without selecting the text.
     EXPECT_EQ(host.focus, (std::vector<std::pair<int, bool>>{{check.focusId, false}}));
     EXPECT_EQ(job.dialog->m_savedPassword, "");

@@ -234,7 +234,7 @@ TEST(RarFixtures, ALoneRarNamedArgumentThatCannotBeHandledSaysWhy) {
     EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, c.text);
-    EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+    EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
     EXPECT_FALSE(ui.windowShown);
   }
   EXPECT_EQ(Snapshot(dir.str()).size(), 2u) << "nothing was extracted";

@@ -7,7 +7,7 @@
 class ScriptedFrontEnd::Host : public IZiptoHost {
  public:
   explicit Host(ScriptedFrontEnd& owner) : m_owner(owner) {}
-  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override {
+  dialogs::BoxAnswer MessageBox(const std::string& text, dialogs::BoxIcon icon) override {
     return m_owner.MessageBox(text, icon);
   }
   void FocusField(int controlId, bool selectAll) override {
@@ -34,7 +34,7 @@ std::optional<T> Next(std::deque<std::optional<T>>& queue) {
 }
 }  // namespace
 
-void ScriptedFrontEnd::ShowProgressWindow(const std::optional<WindowPlacement>& restored) {
+void ScriptedFrontEnd::ShowProgressWindow(const std::optional<dialogs::WindowPlacement>& restored) {
   windowShown = true;
   shownPlacement = restored;
 }
@@ -44,16 +44,16 @@ void ScriptedFrontEnd::SetProgressPos(int pos) {
   if (onProgress && m_dialog) onProgress(*m_dialog, pos);
 }
 
-std::optional<WindowPlacement> ScriptedFrontEnd::CurrentPlacement() const {
+std::optional<dialogs::WindowPlacement> ScriptedFrontEnd::CurrentPlacement() const {
   if (!windowShown) return std::nullopt;
   return placement;
 }
 
-BoxAnswer ScriptedFrontEnd::MessageBox(const std::string& text, BoxIcon icon) {
+dialogs::BoxAnswer ScriptedFrontEnd::MessageBox(const std::string& text, dialogs::BoxIcon icon) {
   boxes.push_back({text, icon});
-  if (icon != BoxIcon::Question) return BoxAnswer::Ok;
-  if (questionAnswers.empty()) return BoxAnswer::No;
-  const BoxAnswer answer = questionAnswers.front();
+  if (icon != dialogs::BoxIcon::Question) return dialogs::BoxAnswer::Ok;
+  if (questionAnswers.empty()) return dialogs::BoxAnswer::No;
+  const dialogs::BoxAnswer answer = questionAnswers.front();
   questionAnswers.pop_front();
   return answer;
 }

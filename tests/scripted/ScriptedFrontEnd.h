@@ -14,11 +14,11 @@
 #include "dialogs/FrontEnd.h"
 #include "dialogs/ZiptoDlg.h"
 
-class ScriptedFrontEnd : public IFrontEnd {
+class ScriptedFrontEnd : public dialogs::IFrontEnd {
  public:
   struct Box {
     std::string text;
-    BoxIcon icon;
+    dialogs::BoxIcon icon;
   };
   struct Focus {
     int controlId;
@@ -27,7 +27,7 @@ class ScriptedFrontEnd : public IFrontEnd {
 
   // ---- Script -------------------------------------------------------------
   bool modern = false;
-  std::deque<BoxAnswer> questionAnswers;                 // answers to Question boxes
+  std::deque<dialogs::BoxAnswer> questionAnswers;                 // answers to Question boxes
   std::deque<std::optional<std::string>> passwordAnswers;  // prompt; nullopt = Cancel
   std::deque<std::optional<std::pair<std::string, std::string>>> savedPasswordAnswers;
   // Zip options: each entry is one press of Start (nullopt = Cancel).
@@ -51,24 +51,24 @@ class ScriptedFrontEnd : public IFrontEnd {
   int savedPasswordShown = 0;
   std::vector<std::string> classicFolderDefaults;
   std::vector<int> progressPositions;
-  std::vector<ProgressInfo> progressInfos;
+  std::vector<dialogs::ProgressInfo> progressInfos;
   std::vector<std::string> openedUrls;
-  std::vector<JobDoneNotice> jobNotices;
+  std::vector<dialogs::JobDoneNotice> jobNotices;
   bool windowShown = false;
   // Dialogs and pickers that came up while the progress window was shown.
   int dialogsOverTheWindow = 0;
-  std::optional<WindowPlacement> shownPlacement;
-  WindowPlacement placement{1, 2, 3, 4};
+  std::optional<dialogs::WindowPlacement> shownPlacement;
+  dialogs::WindowPlacement placement{1, 2, 3, 4};
 
   bool IsModern() const override { return modern; }
   void AttachDialog(CPelorixDlg& dlg) override { m_dialog = &dlg; }
-  void ShowProgressWindow(const std::optional<WindowPlacement>& restored) override;
+  void ShowProgressWindow(const std::optional<dialogs::WindowPlacement>& restored) override;
   void SetProgressRange(int, int) override {}
   void SetProgressPos(int pos) override;
-  void SetProgressInfo(const ProgressInfo& info) override { progressInfos.push_back(info); }
-  std::optional<WindowPlacement> CurrentPlacement() const override;
+  void SetProgressInfo(const dialogs::ProgressInfo& info) override { progressInfos.push_back(info); }
+  std::optional<dialogs::WindowPlacement> CurrentPlacement() const override;
   void CloseProgressWindow() override {}
-  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
+  dialogs::BoxAnswer MessageBox(const std::string& text, dialogs::BoxIcon icon) override;
   void RunZipOptions(CPelorixDlg& dlg) override;
   void RunSavedPassword(CPelorixDlg& dlg) override;
   void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
@@ -76,7 +76,7 @@ class ScriptedFrontEnd : public IFrontEnd {
   std::string BrowseFolderModern() override;
   std::string BrowseFolderClassic(const std::string& lastDir) override;
   bool JobWindowInFront() const override { return windowInFront; }
-  void JobDone(const JobDoneNotice& notice) override { jobNotices.push_back(notice); }
+  void JobDone(const dialogs::JobDoneNotice& notice) override { jobNotices.push_back(notice); }
   bool OpenUrl(const std::string& url) override {
     openedUrls.push_back(url);
     return browserStarts;

@@ -127,15 +127,15 @@ TEST_F(ConsoleFrontEndTest, ALongJobEndsWithOneLineSayingWhatWasDone) {
 }
 
 TEST_F(ConsoleFrontEndTest, QuestionsAnswerYesOnlyToY) {
-  const std::vector<std::pair<std::string, BoxAnswer>> cases = {
-      {"y\n", BoxAnswer::Yes}, {"YES\n", BoxAnswer::Yes}, {"Y", BoxAnswer::Yes},
-      {"n\n", BoxAnswer::No},  {"\n", BoxAnswer::No},     {"maybe\n", BoxAnswer::No},
-      {"", BoxAnswer::No},
+  const std::vector<std::pair<std::string, dialogs::BoxAnswer>> cases = {
+      {"y\n", dialogs::BoxAnswer::Yes}, {"YES\n", dialogs::BoxAnswer::Yes}, {"Y", dialogs::BoxAnswer::Yes},
+      {"n\n", dialogs::BoxAnswer::No},  {"\n", dialogs::BoxAnswer::No},     {"maybe\n", dialogs::BoxAnswer::No},
+      {"", dialogs::BoxAnswer::No},
   };
   for (const auto& [input, expected] : cases) {
     SCOPED_TRACE(input);
     ConsoleRun run(input);
-    EXPECT_EQ(run.ui->MessageBox("The path \"/x\" doesn't exist.\r\nCreate it?", BoxIcon::Question),
+    EXPECT_EQ(run.ui->MessageBox("The path \"/x\" doesn't exist.\r\nCreate it?", dialogs::BoxIcon::Question),
               expected);
     EXPECT_EQ(run.Output(), "Pelorix: The path \"/x\" doesn't exist.\nCreate it? (y/N) \n");
   }
@@ -272,7 +272,7 @@ TEST(ConsoleFrontEnd, DrawsALiveProgressLineOnATerminal) {
     ui.SetProgressPos(40);
     ui.SetProgressPos(40);  // unchanged: not drawn again
     ui.SetProgressPos(130);
-    ui.MessageBox("Error in a.txt", BoxIcon::Error);
+    ui.MessageBox("Error in a.txt", dialogs::BoxIcon::Error);
     ui.SetProgressPos(100);
     ui.CloseProgressWindow();
   }

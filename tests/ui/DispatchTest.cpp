@@ -45,7 +45,7 @@ TEST_F(DispatchTest, TwoErrorTextsGiveOneBoxOnTwoLinesAndTheSettingsAreSaved) {
   EXPECT_EQ(status, CPelorixDlg::kReportedErrors);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "Error in a.txt\r\nError in b.txt");
-  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
   EXPECT_TRUE(SettingStored("LastUpdateCheck"));
   EXPECT_TRUE(SettingStored("CompressionLevel"));
 }
@@ -58,7 +58,7 @@ TEST_F(DispatchTest, ATestWithoutErrorsFillsTheBarAndSaysSo) {
   EXPECT_EQ(status, CPelorixDlg::kReportedOk);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "Test operation completed without errors");
-  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Information);
+  EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Information);
   ASSERT_FALSE(ui.progressPositions.empty());
   EXPECT_EQ(ui.progressPositions.back(), 100);
   EXPECT_TRUE(SettingStored("LastUpdateCheck"));
@@ -117,7 +117,7 @@ TEST_F(DispatchTest, AListFileThatCannotBeOpenedIsReportedAndEndsQuietly) {
   EXPECT_EQ(RunDialog(ui, workers.Services(), {"?Zip?", missing}), CPelorixDlg::kOtherEnd);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "Unable to open needed temporary file: " + missing + "\r\n");
-  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
   EXPECT_FALSE(ui.windowShown);
   EXPECT_TRUE(workers.Runs().empty());
   EXPECT_FALSE(SettingStored("LastUpdateCheck"));
@@ -246,7 +246,7 @@ TEST_F(DispatchTest, TheWindowSaysWhatTheJobDoesAndWhereItIs) {
     };
     RunDialog(script, fake.Services(), args);
     const auto drawn = std::find_if(script.progressInfos.begin(), script.progressInfos.end(),
-                                    [](const ProgressInfo& info) { return info.percent == 37; });
+                                    [](const dialogs::ProgressInfo& info) { return info.percent == 37; });
     ASSERT_NE(drawn, script.progressInfos.end());
     EXPECT_EQ(drawn->action, c.action);
     EXPECT_EQ(drawn->entry, c.shown);
@@ -271,13 +271,13 @@ TEST_F(DispatchTest, TheEndOfALongOrUnseenJobIsTold) {
     bool inFront;
     bool fails;
     std::int64_t trashed;
-    std::optional<JobDoneNotice> notice;
+    std::optional<dialogs::JobDoneNotice> notice;
   };
-  const JobDoneNotice extracted{"Extracted 1,204 files to ~/photos", "", JobDoneNotice::Show::kFolder,
+  const dialogs::JobDoneNotice extracted{"Extracted 1,204 files to ~/photos", "", dialogs::JobDoneNotice::Show::kFolder,
                                 dir / "photos", "Show the files"};
-  JobDoneNotice trashed = extracted;
+  dialogs::JobDoneNotice trashed = extracted;
   trashed.body = "3 earlier files were moved to the Trash.";
-  const JobDoneNotice created{"Created ~/out.zip, 1.5 KB", "", JobDoneNotice::Show::kItem, dir / "out.zip",
+  const dialogs::JobDoneNotice created{"Created ~/out.zip, 1.5 KB", "", dialogs::JobDoneNotice::Show::kItem, dir / "out.zip",
                               "Show the files"};
   const std::vector<Case> cases = {
       {"a short extraction in front", "?UnpackToFolder?", 1000, true, false, 0, std::nullopt},

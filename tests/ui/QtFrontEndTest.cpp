@@ -172,15 +172,15 @@ TEST_F(QtFrontEndTest, TheBarKeepsPositionsWithinItsRange) {
 
 TEST(WindowPlacementRecord, RoundTripsAndRefusesOtherRecords) {
   const QRect geometry(-40, 120, 386, 72);
-  const WindowPlacement record = ui::EncodePlacement(geometry);
+  const dialogs::WindowPlacement record = ui::EncodePlacement(geometry);
   EXPECT_EQ(record.size(), 19u);
   EXPECT_EQ(ui::DecodePlacement(record), geometry);
 
-  WindowPlacement otherVersion = record;
+  dialogs::WindowPlacement otherVersion = record;
   otherVersion[2] = 2;
-  WindowPlacement noArea = ui::EncodePlacement(QRect(10, 10, 0, 72));
-  for (const WindowPlacement& bad :
-       {WindowPlacement{}, WindowPlacement(44, 0), WindowPlacement(record.begin(), record.end() - 1),
+  dialogs::WindowPlacement noArea = ui::EncodePlacement(QRect(10, 10, 0, 72));
+  for (const dialogs::WindowPlacement& bad :
+       {dialogs::WindowPlacement{}, dialogs::WindowPlacement(44, 0), dialogs::WindowPlacement(record.begin(), record.end() - 1),
         otherVersion, noArea}) {
     EXPECT_EQ(ui::DecodePlacement(bad), std::nullopt);
   }
@@ -220,18 +220,18 @@ TEST_F(QtFrontEndTest, MessageBoxesAreCaptionedPelorixAndShowLineBreaks) {
     icon = box.icon();
     box.button(QMessageBox::Ok)->click();
   });
-  EXPECT_EQ(ui.MessageBox("first\r\nsecond", BoxIcon::Error), BoxAnswer::Ok);
+  EXPECT_EQ(ui.MessageBox("first\r\nsecond", dialogs::BoxIcon::Error), dialogs::BoxAnswer::Ok);
   EXPECT_EQ(text, "first\nsecond");
   EXPECT_EQ(title, "Pelorix");
   EXPECT_EQ(icon, QMessageBox::Critical);
 
   AnswerNextBox(&text);
-  EXPECT_EQ(ui.MessageBox("done", BoxIcon::Information), BoxAnswer::Ok);
+  EXPECT_EQ(ui.MessageBox("done", dialogs::BoxIcon::Information), dialogs::BoxAnswer::Ok);
 
-  for (const auto& [button, answer] : {std::pair{QMessageBox::Yes, BoxAnswer::Yes},
-                                       std::pair{QMessageBox::No, BoxAnswer::No}}) {
+  for (const auto& [button, answer] : {std::pair{QMessageBox::Yes, dialogs::BoxAnswer::Yes},
+                                       std::pair{QMessageBox::No, dialogs::BoxAnswer::No}}) {
     AnswerNextBox(&text, button);
-    EXPECT_EQ(ui.MessageBox("Create it?", BoxIcon::Question), answer);
+    EXPECT_EQ(ui.MessageBox("Create it?", dialogs::BoxIcon::Question), answer);
   }
 }
 
@@ -254,7 +254,7 @@ TEST_F(QtFrontEndTest, ABoxOfManyErrorsKeepsFifteenLinesAndScrollsTheRest) {
     size = box.sizeHint();
     box.button(QMessageBox::Ok)->click();
   });
-  ui.MessageBox(text, BoxIcon::Error);
+  ui.MessageBox(text, dialogs::BoxIcon::Error);
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(shown.count(u'\n'), 14);
   EXPECT_TRUE(shown.startsWith("/home/user/Documents/projects/archive/folder 1/"));
@@ -271,7 +271,7 @@ TEST_F(QtFrontEndTest, ABoxOfManyErrorsKeepsFifteenLinesAndScrollsTheRest) {
     details = box.detailedText();
     box.button(QMessageBox::Ok)->click();
   });
-  ui.MessageBox("Passwords do not match", BoxIcon::Warning);
+  ui.MessageBox("Passwords do not match", dialogs::BoxIcon::Warning);
   EXPECT_EQ(icon, QMessageBox::Warning);
   EXPECT_EQ(details, "");
 }
@@ -544,11 +544,11 @@ TEST(QtDialogHost, FindsControlsByTheIdInTheirNames) {
 
 TEST(QtFrontEnd, OnlyWebAddressesWithAHostAreOpened) {
   for (const char* url : {"http://example.test/download", "https://example.test/", "HTTPS://example.test"}) {
-    EXPECT_TRUE(IsOpenableUrl(url)) << url;
+    EXPECT_TRUE(dialogs::IsOpenableUrl(url)) << url;
   }
   for (const char* url : {"file:///etc/passwd", "ftp://example.test/", "http:///nohost", "javascript:alert(1)",
                           "example.test/page", ""}) {
-    EXPECT_FALSE(IsOpenableUrl(url)) << url;
+    EXPECT_FALSE(dialogs::IsOpenableUrl(url)) << url;
   }
 }
 

@@ -226,7 +226,7 @@ TEST_F(ScreenTour, ABoxOfOneHundredAndFiftyErrorsFitsTheScreen) {
       box.button(QMessageBox::Ok)->click();
     }, "the details of the box");
   });
-  ui.MessageBox(text, BoxIcon::Error);
+  ui.MessageBox(text, dialogs::BoxIcon::Error);
 }
 
 TEST_F(ScreenTour, ThePasswordPromptNamesTheArchive) {

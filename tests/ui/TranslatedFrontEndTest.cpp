@@ -38,8 +38,8 @@ TEST(TranslatedFrontEnd, ArabicTurnsTheWindowsRightToLeftAndSpeaksArabic) {
   EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
   // The template's texts, the libraries' and the window's own.
   EXPECT_EQ(window.findChild<QPushButton*>("button2")->text().toStdString(), "إلغاء");
-  frontEnd.SetProgressInfo({JobActionText(true, false, "/tmp/Docs.zip"), "a.txt", 37,
-                            TimeLeftText(std::chrono::seconds(10), 37, 100)});
+  frontEnd.SetProgressInfo({dialogs::JobActionText(true, false, "/tmp/Docs.zip"), "a.txt", 37,
+                            dialogs::TimeLeftText(std::chrono::seconds(10), 37, 100)});
   EXPECT_EQ(window.findChild<ElidedLabel*>("labelAction")->FullText().toStdString(), "جارٍ الضغط إلى \u2068Docs.zip\u2069");
   EXPECT_EQ(window.findChild<ElidedLabel*>("labelPercent")->FullText().toStdString(), "37٪، بقي \u206818\u2069 ث");
 
@@ -53,7 +53,7 @@ TEST(TranslatedFrontEnd, ArabicTurnsTheWindowsRightToLeftAndSpeaksArabic) {
     button = box->button(QMessageBox::Ok)->text();
     box->button(QMessageBox::Ok)->click();
   });
-  frontEnd.MessageBox(base::Tr("PelorixDlg", "Test operation completed without errors"), BoxIcon::Information);
+  frontEnd.MessageBox(base::Tr("PelorixDlg", "Test operation completed without errors"), dialogs::BoxIcon::Information);
   EXPECT_EQ(button.toStdString(), "حسنًا");  // Qt's own catalogue
 }
 

@@ -77,7 +77,7 @@ class PrivateCompositor : public ::testing::Environment {
 const auto* const g_compositor = ::testing::AddGlobalTestEnvironment(new PrivateCompositor);
 
 TEST(WaylandPlacement, APlaceThatCannotBeReadIsNotSaved) {
-  const std::pair<const char*, std::optional<WindowPlacement>> cases[] = {
+  const std::pair<const char*, std::optional<dialogs::WindowPlacement>> cases[] = {
       {"nothing saved before", std::nullopt},
       {"the place an X11 run saved", ui::EncodePlacement(QRect(120, 90, 440, 156))},
   };

@@ -27,7 +27,7 @@ base::OleDateTime DaysAgo(double days) { return {base::OleDateTime::Now().days -
 int QuestionCount(const ScriptedFrontEnd& ui) {
   int count = 0;
   for (const auto& box : ui.boxes) {
-    if (box.text == kQuestion && box.icon == BoxIcon::Question) ++count;
+    if (box.text == kQuestion && box.icon == dialogs::BoxIcon::Question) ++count;
   }
   return count;
 }
@@ -83,7 +83,7 @@ TEST_F(UpdateCheckTest, PromptsOnlyForAGreaterVersionLine) {
     SCOPED_TRACE("server line: \"" + c.serverLine + "\"");
     LoopbackHttpServer server(Resources{{kVersionPath, {c.serverLine}}});
     ui.boxes.clear();
-    ui.questionAnswers = {BoxAnswer::No};
+    ui.questionAnswers = {dialogs::BoxAnswer::No};
     EXPECT_FALSE(Check(server.host()));
     EXPECT_EQ(QuestionCount(ui), c.prompts ? 1 : 0);
     EXPECT_EQ(server.requestedPaths(), std::vector<std::string>{kVersionPath});
@@ -93,7 +93,7 @@ TEST_F(UpdateCheckTest, PromptsOnlyForAGreaterVersionLine) {
 
 TEST_F(UpdateCheckTest, AnswerOfAnyHttpStatusIsRead) {
   LoopbackHttpServer server(Resources{{kVersionPath, {"1.1", 404}}});
-  ui.questionAnswers = {BoxAnswer::No};
+  ui.questionAnswers = {dialogs::BoxAnswer::No};
   EXPECT_FALSE(Check(server.host()));
   EXPECT_EQ(QuestionCount(ui), 1);
 }
@@ -119,7 +119,7 @@ TEST_F(UpdateCheckTest, YesOpensOnlyAnHttpAddressWithAHost) {
     SCOPED_TRACE("page line: \"" + c.pageLine + "\"");
     LoopbackHttpServer server(Resources{{kVersionPath, {"1.1\n"}}, {kPagePath, {c.pageLine}}});
     ui.openedUrls.clear();
-    ui.questionAnswers = {BoxAnswer::Yes};
+    ui.questionAnswers = {dialogs::BoxAnswer::Yes};
     EXPECT_TRUE(Check(server.host()));
     EXPECT_EQ(server.requestedPaths(), (std::vector<std::string>{kVersionPath, kPagePath}));
     if (c.opened.empty()) {
@@ -132,7 +132,7 @@ TEST_F(UpdateCheckTest, YesOpensOnlyAnHttpAddressWithAHost) {
 
 TEST_F(UpdateCheckTest, YesWithoutABrowserShowsTheAddress) {
   LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}, {kPagePath, {"https://downloads.example/get"}}});
-  ui.questionAnswers = {BoxAnswer::Yes};
+  ui.questionAnswers = {dialogs::BoxAnswer::Yes};
   ui.browserStarts = false;
   EXPECT_TRUE(Check(server.host()));
   EXPECT_EQ(ui.openedUrls, std::vector<std::string>{"https://downloads.example/get"});
@@ -140,12 +140,12 @@ TEST_F(UpdateCheckTest, YesWithoutABrowserShowsTheAddress) {
   EXPECT_EQ(ui.boxes[1].text,
             "No web browser could be started. To download the installer, open this address:\r\n"
             "https://downloads.example/get");
-  EXPECT_EQ(ui.boxes[1].icon, BoxIcon::Information);
+  EXPECT_EQ(ui.boxes[1].icon, dialogs::BoxIcon::Information);
 }
 
 TEST_F(UpdateCheckTest, FailedPageRequestLetsTheJobGoOn) {
   LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}, {kPagePath, {"", 200, true}}});
-  ui.questionAnswers = {BoxAnswer::Yes};
+  ui.questionAnswers = {dialogs::BoxAnswer::Yes};
   EXPECT_FALSE(Check(server.host()));
   // (The network layer may retry a dropped request once.)
   EXPECT_EQ(server.requestedPaths().back(), kPagePath);
@@ -154,7 +154,7 @@ TEST_F(UpdateCheckTest, FailedPageRequestLetsTheJobGoOn) {
 
 TEST_F(UpdateCheckTest, NoAsksForNoPage) {
   LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}, {kPagePath, {"http://example.test/"}}});
-  ui.questionAnswers = {BoxAnswer::No};
+  ui.questionAnswers = {dialogs::BoxAnswer::No};
   EXPECT_FALSE(Check(server.host()));
   EXPECT_EQ(server.requestedPaths(), std::vector<std::string>{kVersionPath});
 }
@@ -257,7 +257,7 @@ class UpdateCheckRunTest : public UpdateCheckTest {
       job.PostMessage(UWM_JOB_END, 0);
     };
     services.checkForUpdate = [host](CPelorixDlg& d) {
-      return dialogs::CheckForUpdateOn(d, [&host](dialogs::UpdateCheckState& check, IFrontEnd& front) {
+      return dialogs::CheckForUpdateOn(d, [&host](dialogs::UpdateCheckState& check, dialogs::IFrontEnd& front) {
         return dialogs::CheckForUpdateAt(check, front, host, Connected);
       });
     };
@@ -272,7 +272,7 @@ class UpdateCheckRunTest : public UpdateCheckTest {
 TEST_F(UpdateCheckRunTest, YesWithAnEmptyPageEndsTheRunWithoutTheJob) {
   SeedLastCheck(8.0);
   LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}, {kPagePath, {""}}});
-  ui.questionAnswers = {BoxAnswer::Yes};
+  ui.questionAnswers = {dialogs::BoxAnswer::Yes};
   const DialogRun run = RunZip(server.host());
   EXPECT_FALSE(workerRan);
   EXPECT_TRUE(ui.openedUrls.empty());
@@ -300,10 +300,10 @@ TEST_F(UpdateCheckRunTest, ARunThatDoesNoJobAsksNothing) {
     SeedLastCheck(8.0);
     LoopbackHttpServer server(Resources{{kVersionPath, {"1.1"}}});
     ui.boxes.clear();
-    ui.questionAnswers = {BoxAnswer::No};
+    ui.questionAnswers = {dialogs::BoxAnswer::No};
     JobServices services;
     services.checkForUpdate = [&server](CPelorixDlg& d) {
-      return dialogs::CheckForUpdateOn(d, [&server](dialogs::UpdateCheckState& check, IFrontEnd& front) {
+      return dialogs::CheckForUpdateOn(d, [&server](dialogs::UpdateCheckState& check, dialogs::IFrontEnd& front) {
         return dialogs::CheckForUpdateAt(check, front, server.host(), Connected);
       });
     };

@@ -410,7 +410,7 @@ TEST(ZipJob, FailuresLeaveNoArchiveAndTheEarlierFileUntouched) {
       EXPECT_EQ(run.dialog->m_errors, std::vector<std::string>{expected});
       ASSERT_EQ(ui.boxes.size(), 1u);
       EXPECT_EQ(ui.boxes[0].text, expected);
-      EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+      EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
       if (earlierFile) {
         EXPECT_EQ(ReadFile(archive), "earlier");
       }
@@ -547,7 +547,7 @@ TEST(ZipJob, ZipToOptionsDecideTheArchive) {
   }
   {  // A typed path in a missing folder: created after Yes; ".zip" appended.
     ScriptedFrontEnd ui;
-    ui.questionAnswers.push_back(BoxAnswer::Yes);
+    ui.questionAnswers.push_back(dialogs::BoxAnswer::Yes);
     ui.zipOptionsAnswers.push_back(CZiptoDlg::Fields{dir / "new/deeper/data.tar", 0, "", "", false});
     const DialogRun run = RunZipVerb(ui, dir, "?ZipTo?", items, dir / "Docs.zip");
     EXPECT_EQ(run.status, CPelorixDlg::kReportedOk);

@@ -185,7 +185,7 @@ TEST(ZipSelection, ItemsThatWouldShareANameAreAllStored) {
     for (const auto& line : c.renamed) expected += "\r\n" + dir / line;
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, expected);
-    EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Information);
+    EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Information);
   }
   // The renamed entries hold their own files' data.
   IsolatedSettings settings;
@@ -269,7 +269,7 @@ TEST(ZipSelection, FilesGoneSinceTheyWereListedAreNamed) {
             "These files were gone before they could be added and are not in the archive:\r\n" +
                 dir / ("Work/" + std::string(kVanishingPrefix) + "1.txt") + "\r\n" +
                 dir / ("Work/sub/" + std::string(kVanishingPrefix) + "2.txt"));
-  EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+  EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
   // The archive holds everything that was there.
   EXPECT_EQ(UnzipTest(archive), 0);
   auto names = Names(ReadEntries(archive));
@@ -390,7 +390,7 @@ TEST(ZipSelection, ASelectionOfNothingThatExistsLeavesTheTargetAlone) {
     EXPECT_EQ(run.status, CPelorixDlg::kReportedErrors);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, box);
-    EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Error);
+    EXPECT_EQ(ui.boxes[0].icon, dialogs::BoxIcon::Error);
     EXPECT_EQ(ReadFile(archive), "an important earlier archive");
     EXPECT_EQ(FolderContents(dir.str()), std::vector<std::string>{"important.zip"});
   }

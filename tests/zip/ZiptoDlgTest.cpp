@@ -23,12 +23,12 @@ class RecordingHost : public IZiptoHost {
  public:
   struct Box {
     std::string text;
-    BoxIcon icon;
+    dialogs::BoxIcon icon;
   };
-  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override {
+  dialogs::BoxAnswer MessageBox(const std::string& text, dialogs::BoxIcon icon) override {
     boxes.push_back({text, icon});
-    if (icon != BoxIcon::Question) return BoxAnswer::Ok;
-    const BoxAnswer answer = answers.empty() ? BoxAnswer::No : answers.front();
+    if (icon != dialogs::BoxIcon::Question) return dialogs::BoxAnswer::Ok;
+    const dialogs::BoxAnswer answer = answers.empty() ? dialogs::BoxAnswer::No : answers.front();
     if (!answers.empty()) answers.pop_front();
     return answer;
   }
@@ -38,7 +38,7 @@ class RecordingHost : public IZiptoHost {
     return chosen;
   }
 
-  std::deque<BoxAnswer> answers;
+  std::deque<dialogs::BoxAnswer> answers;
   std::vector<Box> boxes;
   std::vector<std::pair<int, bool>> focus;
   std::vector<std::pair<bool, std::string>> browsed;
@@ -102,7 +102,7 @@ TEST(ZiptoDlg, StartChecksInOrder) {
       EXPECT_FALSE(dialog.OnStart({check.name, 5, check.password, check.retype, true}, host));
       ASSERT_EQ(host.boxes.size(), 1u);
       EXPECT_EQ(host.boxes[0].text, check.text);
-      EXPECT_EQ(host.boxes[0].icon, BoxIcon::Warning) << "an input check, not a failure";
+      EXPECT_EQ(host.boxes[0].icon, dialogs::BoxIcon::Warning) << "an input check, not a failure";
       EXPECT_EQ(host.focus, (std::vector<std::pair<int, bool>>{{check.focusId, check.selectAll}}));
       // Nothing is written until every check passes.
       EXPECT_EQ(fixture.job->m_zipPath, "");
@@ -172,16 +172,16 @@ TEST(ZiptoDlg, MissingFolderIsCreatedOnlyAfterYes) {
     DialogFixture fixture;
     CZiptoDlg dialog = fixture.Open(dir / "Docs.zip");
     RecordingHost host;
-    host.answers = {BoxAnswer::No};
+    host.answers = {dialogs::BoxAnswer::No};
     EXPECT_FALSE(dialog.OnStart({missing + "/out", 3, "", "", false}, host));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, question);
-    EXPECT_EQ(host.boxes[0].icon, BoxIcon::Question);
+    EXPECT_EQ(host.boxes[0].icon, dialogs::BoxIcon::Question);
     EXPECT_TRUE(host.focus.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "x"));
     EXPECT_EQ(fixture.job->m_zipOptionsAccepted, 0);
 
-    host.answers = {BoxAnswer::Yes};
+    host.answers = {dialogs::BoxAnswer::Yes};
     EXPECT_TRUE(dialog.OnStart({missing + "/out", 3, "", "", false}, host));
     EXPECT_TRUE(std::filesystem::is_directory(missing));
     EXPECT_EQ(fixture.job->m_zipPath, missing + "/out.zip");
@@ -190,12 +190,12 @@ TEST(ZiptoDlg, MissingFolderIsCreatedOnlyAfterYes) {
     DialogFixture fixture;
     CZiptoDlg dialog = fixture.Open(dir / "Docs.zip");
     RecordingHost host;
-    host.answers = {BoxAnswer::Yes};
+    host.answers = {dialogs::BoxAnswer::Yes};
     const std::string impossible = dir / "file/sub";
     EXPECT_FALSE(dialog.OnStart({impossible + "/out.zip", 3, "", "", false}, host));
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[1].text, "Unable to create folder: " + impossible);
-    EXPECT_EQ(host.boxes[1].icon, BoxIcon::Error);
+    EXPECT_EQ(host.boxes[1].icon, dialogs::BoxIcon::Error);
     EXPECT_EQ(host.focus, (std::vector<std::pair<int, bool>>{{CZiptoDlg::kNameField, true}}));
     EXPECT_EQ(fixture.job->m_zipPath, "");
   }

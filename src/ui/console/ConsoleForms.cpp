@@ -23,11 +23,11 @@ using base::Tr;
 // to ask again from after a failed check.
 class FormHost : public IZiptoHost {
  public:
-  FormHost(IFrontEnd& ui, Terminal& terminal) : m_ui(ui), m_terminal(terminal) {}
+  FormHost(dialogs::IFrontEnd& ui, Terminal& terminal) : m_ui(ui), m_terminal(terminal) {}
 
-  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override {
-    const BoxAnswer answer = m_ui.MessageBox(text, icon);
-    if (icon == BoxIcon::Question && !m_terminal.LastAskAnswered()) m_unanswered = true;
+  dialogs::BoxAnswer MessageBox(const std::string& text, dialogs::BoxIcon icon) override {
+    const dialogs::BoxAnswer answer = m_ui.MessageBox(text, icon);
+    if (icon == dialogs::BoxIcon::Question && !m_terminal.LastAskAnswered()) m_unanswered = true;
     return answer;
   }
   void FocusField(int controlId, bool) override { m_focus = controlId; }
@@ -41,7 +41,7 @@ class FormHost : public IZiptoHost {
   bool Unanswered() const { return m_unanswered; }
 
  private:
-  IFrontEnd& m_ui;
+  dialogs::IFrontEnd& m_ui;
   Terminal& m_terminal;
   std::optional<int> m_focus;
   bool m_unanswered = false;

@@ -16,7 +16,7 @@ namespace ui {
 class ConsoleForms {
  public:
   // Message boxes of the forms go through `ui`.
-  ConsoleForms(Terminal& terminal, IFrontEnd& ui) : m_terminal(terminal), m_ui(ui) {}
+  ConsoleForms(Terminal& terminal, dialogs::IFrontEnd& ui) : m_terminal(terminal), m_ui(ui) {}
 
   void ZipOptions(CPelorixDlg& dlg);
   void SavedPassword(CPelorixDlg& dlg);
@@ -29,7 +29,7 @@ class ConsoleForms {
 
  private:
   Terminal& m_terminal;
-  IFrontEnd& m_ui;
+  dialogs::IFrontEnd& m_ui;
 };
 
 }  // namespace ui

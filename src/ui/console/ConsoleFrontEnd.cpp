@@ -26,7 +26,9 @@ void ConsoleFrontEnd::AttachDialog(CPelorixDlg& dlg) {
   });
 }
 
-void ConsoleFrontEnd::ShowProgressWindow(const std::optional<WindowPlacement>&) { m_windowShown = true; }
+void ConsoleFrontEnd::ShowProgressWindow(const std::optional<dialogs::WindowPlacement>&) {
+  m_windowShown = true;
+}
 
 void ConsoleFrontEnd::SetProgressRange(int low, int high) {
   m_low = low;
@@ -38,7 +40,7 @@ void ConsoleFrontEnd::SetProgressPos(int pos) {
   DrawProgressLine();
 }
 
-void ConsoleFrontEnd::SetProgressInfo(const ProgressInfo& info) {
+void ConsoleFrontEnd::SetProgressInfo(const dialogs::ProgressInfo& info) {
   m_info = info;
   DrawProgressLine();
 }
@@ -77,15 +79,15 @@ void ConsoleFrontEnd::CloseProgressWindow() {
   m_windowShown = false;
 }
 
-BoxAnswer ConsoleFrontEnd::MessageBox(const std::string& text, BoxIcon icon) {
+dialogs::BoxAnswer ConsoleFrontEnd::MessageBox(const std::string& text, dialogs::BoxIcon icon) {
   ClearProgressLine();
   const std::string line = "Pelorix: " + ConsoleBoxText(text);
-  if (icon != BoxIcon::Question) {
+  if (icon != dialogs::BoxIcon::Question) {
     m_terminal->Write(line + "\n");
-    return BoxAnswer::Ok;
+    return dialogs::BoxAnswer::Ok;
   }
   const auto answer = m_terminal->Ask(line + base::Tr("Console", " (y/N) "));
-  return answer && IsYes(*answer) ? BoxAnswer::Yes : BoxAnswer::No;
+  return answer && IsYes(*answer) ? dialogs::BoxAnswer::Yes : dialogs::BoxAnswer::No;
 }
 
 void ConsoleFrontEnd::RunZipOptions(CPelorixDlg& dlg) {
@@ -114,7 +116,7 @@ std::string ConsoleFrontEnd::BrowseFolderClassic(const std::string& lastDir) {
   return ConsoleForms(*m_terminal, *this).Folder(lastDir, "");
 }
 
-void ConsoleFrontEnd::JobDone(const JobDoneNotice& notice) {
+void ConsoleFrontEnd::JobDone(const dialogs::JobDoneNotice& notice) {
   // Below the finished bar, which stays.
   if (m_lineOnScreen) m_terminal->Write("\n");
   m_lineOnScreen = false;

@@ -14,7 +14,7 @@
 
 namespace ui {
 
-class ConsoleFrontEnd : public IFrontEnd {
+class ConsoleFrontEnd : public dialogs::IFrontEnd {
  public:
   // `interrupt` may be null: then Ctrl-C keeps its default meaning.
   ConsoleFrontEnd(std::unique_ptr<InterruptSignal> interrupt, std::unique_ptr<Terminal> terminal);
@@ -22,14 +22,14 @@ class ConsoleFrontEnd : public IFrontEnd {
 
   bool IsModern() const override { return false; }
   void AttachDialog(CPelorixDlg& dlg) override;
-  void ShowProgressWindow(const std::optional<WindowPlacement>& placement) override;
+  void ShowProgressWindow(const std::optional<dialogs::WindowPlacement>& placement) override;
   void SetProgressRange(int low, int high) override;
   void SetProgressPos(int pos) override;
-  void SetProgressInfo(const ProgressInfo& info) override;
+  void SetProgressInfo(const dialogs::ProgressInfo& info) override;
   // A terminal has no window placement to keep.
-  std::optional<WindowPlacement> CurrentPlacement() const override { return std::nullopt; }
+  std::optional<dialogs::WindowPlacement> CurrentPlacement() const override { return std::nullopt; }
   void CloseProgressWindow() override;
-  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
+  dialogs::BoxAnswer MessageBox(const std::string& text, dialogs::BoxIcon icon) override;
   void RunZipOptions(CPelorixDlg& dlg) override;
   void RunSavedPassword(CPelorixDlg& dlg) override;
   void RunPasswordPrompt(CPelorixDlg& dlg, const std::string& message,
@@ -37,7 +37,7 @@ class ConsoleFrontEnd : public IFrontEnd {
   std::string BrowseFolderModern() override;
   std::string BrowseFolderClassic(const std::string& lastDir) override;
   // One line on the terminal.
-  void JobDone(const JobDoneNotice& notice) override;
+  void JobDone(const dialogs::JobDoneNotice& notice) override;
   bool OpenUrl(const std::string& url) override;
 
  private:
@@ -54,7 +54,7 @@ class ConsoleFrontEnd : public IFrontEnd {
   int m_low = 0;
   int m_high = 100;
   int m_pos = 0;
-  ProgressInfo m_info;
+  dialogs::ProgressInfo m_info;
   std::string m_drawnLine;
   std::string m_shownAction;
 };

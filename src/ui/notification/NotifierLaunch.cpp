@@ -12,11 +12,11 @@ extern char** environ;
 
 namespace ui {
 
-bool StartNotifier(const JobDoneNotice& notice) {
+bool StartNotifier(const dialogs::JobDoneNotice& notice) {
   const std::string helper = base::FindHelperProgram("pelorix-notify");
   if (helper.empty()) return false;
   std::vector<std::string> args{helper, notice.summary, notice.body,
-                                notice.show == JobDoneNotice::Show::kItem ? "item" : "folder", notice.path,
+                                notice.show == dialogs::JobDoneNotice::Show::kItem ? "item" : "folder", notice.path,
                                 notice.action};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());

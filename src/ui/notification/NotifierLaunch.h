@@ -8,6 +8,6 @@
 namespace ui {
 
 // False when the helper is not there or could not be started.
-bool StartNotifier(const JobDoneNotice& notice);
+bool StartNotifier(const dialogs::JobDoneNotice& notice);
 
 }  // namespace ui

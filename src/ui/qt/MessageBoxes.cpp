@@ -25,7 +25,7 @@ BoxText SplitBoxText(const std::string& text) {
   return split;
 }
 
-BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxIcon icon) {
+dialogs::BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, dialogs::BoxIcon icon) {
   QMessageBox box(parent);
   box.setWindowTitle(QStringLiteral("Pelorix"));
   box.setTextFormat(Qt::PlainText);
@@ -37,19 +37,19 @@ BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxIcon icon)
     box.setDetailedText(split.details);
   }
   switch (icon) {
-    case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case dialogs::BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case dialogs::BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case dialogs::BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case dialogs::BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
   }
-  if (icon != BoxIcon::Question) {
+  if (icon != dialogs::BoxIcon::Question) {
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return BoxAnswer::Ok;
+    return dialogs::BoxAnswer::Ok;
   }
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+  return box.exec() == QMessageBox::Yes ? dialogs::BoxAnswer::Yes : dialogs::BoxAnswer::No;
 }
 
 }  // namespace ui

@@ -27,6 +27,6 @@ struct BoxText {
 };
 BoxText SplitBoxText(const std::string& text);
 
-BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxIcon icon);
+dialogs::BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, dialogs::BoxIcon icon);
 
 }  // namespace ui

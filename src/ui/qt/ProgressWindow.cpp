@@ -10,7 +10,7 @@
 namespace {
 
 // "37 %, 1.2 GB of 2.9 GB, 85 MB/s, 12 s left", each part once it is known.
-QString PercentText(const ProgressInfo& info) {
+QString PercentText(const dialogs::ProgressInfo& info) {
   QStringList parts;
   if (info.percent) parts << ProgressWindow::tr("%1 %").arg(*info.percent);
   for (const std::string* part : {&info.amount, &info.speed, &info.timeLeft}) {
@@ -35,7 +35,7 @@ ProgressWindow::~ProgressWindow() = default;
 
 QProgressBar& ProgressWindow::Bar() { return *m_ui->progress1000; }
 
-void ProgressWindow::ShowInfo(const ProgressInfo& info) {
+void ProgressWindow::ShowInfo(const dialogs::ProgressInfo& info) {
   m_ui->labelAction->SetFullText(QString::fromStdString(info.action));
   m_ui->labelPath->SetFullText(QString::fromStdString(info.path));
   m_ui->labelEntry->SetFullText(QString::fromStdString(info.entry));

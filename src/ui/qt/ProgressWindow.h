@@ -26,7 +26,7 @@ class ProgressWindow : public QDialog {
   explicit ProgressWindow(CPelorixDlg& dlg);
   ~ProgressWindow() override;
   QProgressBar& Bar();
-  void ShowInfo(const ProgressInfo& info);
+  void ShowInfo(const dialogs::ProgressInfo& info);
 
  public slots:
   // Cancel, Escape and the close box arrive here.

@@ -19,7 +19,7 @@ QWidget* FindControl(QWidget& dialog, int controlId) {
   return nullptr;
 }
 
-BoxAnswer QtDialogHost::MessageBox(const std::string& text, BoxIcon icon) {
+dialogs::BoxAnswer QtDialogHost::MessageBox(const std::string& text, dialogs::BoxIcon icon) {
   return ShowMessageBox(&m_dialog, text, icon);
 }
 

@@ -17,7 +17,7 @@ class QtDialogHost : public IZiptoHost {
  public:
   explicit QtDialogHost(QDialog& dialog) : m_dialog(dialog) {}
 
-  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
+  dialogs::BoxAnswer MessageBox(const std::string& text, dialogs::BoxIcon icon) override;
   void FocusField(int controlId, bool selectAll) override;
   std::string BrowseSaveZip(bool modern, const std::string& initialName) override;
 

@@ -45,7 +45,7 @@ QtFrontEnd::~QtFrontEnd() = default;
 
 void QtFrontEnd::AttachDialog(CPelorixDlg& dlg) { m_window = std::make_unique<ProgressWindow>(dlg); }
 
-void QtFrontEnd::ShowProgressWindow(const std::optional<WindowPlacement>& placement) {
+void QtFrontEnd::ShowProgressWindow(const std::optional<dialogs::WindowPlacement>& placement) {
   if (!m_window) return;
   if (placement) {
     if (const auto geometry = DecodePlacement(*placement); geometry && OnSomeScreen(*geometry)) {
@@ -69,11 +69,11 @@ void QtFrontEnd::SetProgressPos(int pos) {
   bar.setValue(std::clamp(pos, bar.minimum(), bar.maximum()));
 }
 
-void QtFrontEnd::SetProgressInfo(const ProgressInfo& info) {
+void QtFrontEnd::SetProgressInfo(const dialogs::ProgressInfo& info) {
   if (m_window) m_window->ShowInfo(info);
 }
 
-std::optional<WindowPlacement> QtFrontEnd::CurrentPlacement() const {
+std::optional<dialogs::WindowPlacement> QtFrontEnd::CurrentPlacement() const {
   if (!m_window || !m_everShown || !PlacementCanBeRead()) return std::nullopt;
   return EncodePlacement(m_window->normalGeometry());
 }
@@ -84,7 +84,7 @@ void QtFrontEnd::CloseProgressWindow() {
 
 QWidget* QtFrontEnd::Owner() const { return m_window && m_window->isVisible() ? m_window.get() : nullptr; }
 
-BoxAnswer QtFrontEnd::MessageBox(const std::string& text, BoxIcon icon) {
+dialogs::BoxAnswer QtFrontEnd::MessageBox(const std::string& text, dialogs::BoxIcon icon) {
   return ShowMessageBox(Owner(), text, icon);
 }
 
@@ -114,7 +114,7 @@ std::string QtFrontEnd::BrowseFolderClassic(const std::string& lastDir) {
 
 bool QtFrontEnd::JobWindowInFront() const { return m_window && m_window->isVisible() && m_window->isActiveWindow(); }
 
-void QtFrontEnd::JobDone(const JobDoneNotice& notice) { StartNotifier(notice); }
+void QtFrontEnd::JobDone(const dialogs::JobDoneNotice& notice) { StartNotifier(notice); }
 
 void QtFrontEnd::CloseDialogs() {
   // Boxes, pickers and the dialogs are all QDialogs shown by exec(); each
@@ -127,7 +127,7 @@ void QtFrontEnd::CloseDialogs() {
 }
 
 bool QtFrontEnd::OpenUrl(const std::string& url) {
-  return IsOpenableUrl(url) && QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  return dialogs::IsOpenableUrl(url) && QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 }  // namespace ui

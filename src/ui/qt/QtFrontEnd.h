@@ -11,20 +11,20 @@ class QWidget;
 
 namespace ui {
 
-class QtFrontEnd : public IFrontEnd {
+class QtFrontEnd : public dialogs::IFrontEnd {
  public:
   QtFrontEnd();
   ~QtFrontEnd() override;
 
   bool IsModern() const override { return true; }
   void AttachDialog(CPelorixDlg& dlg) override;
-  void ShowProgressWindow(const std::optional<WindowPlacement>& placement) override;
+  void ShowProgressWindow(const std::optional<dialogs::WindowPlacement>& placement) override;
   void SetProgressRange(int low, int high) override;
   void SetProgressPos(int pos) override;
-  void SetProgressInfo(const ProgressInfo& info) override;
-  std::optional<WindowPlacement> CurrentPlacement() const override;
+  void SetProgressInfo(const dialogs::ProgressInfo& info) override;
+  std::optional<dialogs::WindowPlacement> CurrentPlacement() const override;
   void CloseProgressWindow() override;
-  BoxAnswer MessageBox(const std::string& text, BoxIcon icon) override;
+  dialogs::BoxAnswer MessageBox(const std::string& text, dialogs::BoxIcon icon) override;
   void RunZipOptions(CPelorixDlg& dlg) override;
   void RunSavedPassword(CPelorixDlg& dlg) override;
   // The progress window is hidden while the prompt is up, and comes back
@@ -36,7 +36,7 @@ class QtFrontEnd : public IFrontEnd {
   // The progress window is the active one.
   bool JobWindowInFront() const override;
   // A desktop notification, where a notification server answers.
-  void JobDone(const JobDoneNotice& notice) override;
+  void JobDone(const dialogs::JobDoneNotice& notice) override;
   void CloseDialogs() override;
   bool OpenUrl(const std::string& url) override;
 

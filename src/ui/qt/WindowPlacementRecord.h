@@ -13,8 +13,8 @@
 
 namespace ui {
 
-WindowPlacement EncodePlacement(const QRect& normalGeometry);
+dialogs::WindowPlacement EncodePlacement(const QRect& normalGeometry);
 // Nothing for a record of another length, mark or version, or without area.
-std::optional<QRect> DecodePlacement(const WindowPlacement& record);
+std::optional<QRect> DecodePlacement(const dialogs::WindowPlacement& record);
 
 }  // namespace ui
