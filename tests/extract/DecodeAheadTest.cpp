@@ -70,7 +70,7 @@ std::vector<std::string> ReaderRun(const std::string& archivePath, const std::st
   CZipArchive archive;
   archive.Open(archivePath, CZipArchive::zipOpenReadOnly);
   std::vector<std::string> texts;
-  ZipEntryOutput output(destination, {}, false);
+  jobs::ZipEntryOutput output(destination, {}, false);
   for (std::uint64_t index = 0; index < archive.GetCount(); ++index) {
     try {
       if (destination.empty()) {
@@ -201,11 +201,11 @@ TEST(DecodeAheadCancel, StopsWithinABlockAndLeavesNoFile) {
     zip.SetCallback(&callback);
     zip.Open(archive, CZipArchive::zipOpenReadOnly);
     const zipformat::ZipEntry& entry = zip.Entry(0);
-    const ZipEntryPlace place{entry.dataStart, entry.packedSize, entry.size, entry.crc, entry.method, entry.flags};
+    const jobs::ZipEntryPlace place{entry.dataStart, entry.packedSize, entry.size, entry.crc, entry.method, entry.flags};
     bool given = false;
-    EntryDecodeAhead ahead(
+    jobs::EntryDecodeAhead ahead(
         zip.Reader().Bytes(),
-        [&](EntryDecodeAhead::Job* job) {
+        [&](jobs::EntryDecodeAhead::Job* job) {
           if (given) return false;
           *job = {0, place};
           given = true;
@@ -215,7 +215,7 @@ TEST(DecodeAheadCancel, StopsWithinABlockAndLeavesNoFile) {
     const std::string destination = work / "out";
     fs::create_directory(destination);
     try {
-      ZipEntryOutput output(destination, {}, false);
+      jobs::ZipEntryOutput output(destination, {}, false);
       output.Extract(zip, 0, &ahead);
       ADD_FAILURE() << "the extraction was not stopped";
     } catch (const JobError& error) {

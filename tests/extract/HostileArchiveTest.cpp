@@ -186,7 +186,7 @@ TEST_F(HostileArchiveTest, CancelDuringAnEntryLeavesNoPartialFileAndKeepsTheEarl
     archive.SetCallback(&callback);
     archive.Open(Archive(), CZipArchive::zipOpenReadOnly);
     try {
-      ZipEntryOutput output(Destination(), {}, false);
+      jobs::ZipEntryOutput output(Destination(), {}, false);
       output.Extract(archive, 0);
       ADD_FAILURE() << "the extraction was not stopped";
     } catch (const JobError& error) {

@@ -9,6 +9,8 @@
 #include "format/zip/ZipError.h"
 #include "jobs/zip/ZipArchiveCallback.h"
 
+namespace jobs {
+
 namespace {
 
 constexpr std::uint64_t kRingSize = 8u << 20;
@@ -449,3 +451,5 @@ void HandOnInBlocks(const char* data, std::size_t size, CZipActionCallback* call
     }
   }
 }
+
+}  // namespace jobs

@@ -26,6 +26,8 @@
 
 class CZipActionCallback;
 
+namespace jobs {
+
 // Where an entry's data lie and what they must come to.
 struct ZipEntryPlace {
   std::uint64_t dataStart = 0;
@@ -155,3 +157,5 @@ class EntryDecodeAhead {
 // block's size; throws JobError kCancelled when the callback answers stop.
 void HandOnInBlocks(const char* data, std::size_t size, CZipActionCallback* callback,
                     const std::function<void(const char*, std::size_t)>& sink = {});
+
+}  // namespace jobs

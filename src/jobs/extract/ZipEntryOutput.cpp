@@ -10,6 +10,8 @@
 #include "format/zip/ZipError.h"
 #include "jobs/zip/ZipArchive.h"
 
+namespace jobs {
+
 namespace {
 
 output::ExtractionPolicy ZipPolicy() {
@@ -85,7 +87,7 @@ class DecodedAheadData final : public output::EntryData {
     std::size_t size = 0;
     std::uint64_t handedOn = 0;
     while (m_ahead.Next(&data, &size)) {
-      HandOnInBlocks(data, size, m_archive.Callback(), sink);
+      jobs::HandOnInBlocks(data, size, m_archive.Callback(), sink);
       handedOn += size;
     }
     if (m_ahead.Result() == EntryDecodeAhead::Verdict::kPassed) return output::DataVerdict::kSound;
@@ -148,3 +150,5 @@ output::EntryOutcome ZipEntryOutput::Extract(const CZipArchive& archive, std::ui
   }
   throw error;
 }
+
+}  // namespace jobs

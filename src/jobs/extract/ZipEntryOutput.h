@@ -12,6 +12,8 @@
 #include "output/ExtractionDriver.h"
 
 class CZipArchive;
+
+namespace jobs {
 class EntryDecodeAhead;
 
 class ZipEntryOutput {
@@ -43,3 +45,5 @@ class ZipEntryOutput {
  private:
   output::ExtractionDriver m_driver;
 };
+
+}  // namespace jobs

@@ -61,18 +61,18 @@ std::string ErrorText(const JobError& error) {
 
 // A file entry that the workers may decode ahead: a sound place, no
 // encryption, a method of theirs.
-bool IsPlainFile(const zipformat::ZipEntry& entry, ZipEntryPlace* place) {
+bool IsPlainFile(const zipformat::ZipEntry& entry, jobs::ZipEntryPlace* place) {
   if (entry.type == zipformat::EntryType::kFolder || entry.type == zipformat::EntryType::kLink ||
       entry.IsEncrypted() || !entry.damage.empty()) {
     return false;
   }
-  *place = ZipEntryPlace{entry.dataStart, entry.packedSize, entry.size, entry.crc, entry.method, entry.flags};
-  return EntryDecodeAhead::Decodable(*place);
+  *place = jobs::ZipEntryPlace{entry.dataStart, entry.packedSize, entry.size, entry.crc, entry.method, entry.flags};
+  return jobs::EntryDecodeAhead::Decodable(*place);
 }
 
 // Tests one entry, its data decoded by the workers when they can; the
 // reader tells what is wrong with data that fail there.
-void TestEntry(CZipArchive& archive, std::uint64_t index, EntryDecodeAhead& ahead) {
+void TestEntry(CZipArchive& archive, std::uint64_t index, jobs::EntryDecodeAhead& ahead) {
   if (!ahead.Begin(index)) {
     archive.TestFile(index);
     return;
@@ -81,10 +81,10 @@ void TestEntry(CZipArchive& archive, std::uint64_t index, EntryDecodeAhead& ahea
   std::size_t size = 0;
   std::uint64_t handedOn = 0;
   while (ahead.Next(&data, &size)) {
-    HandOnInBlocks(data, size, archive.Callback());
+    jobs::HandOnInBlocks(data, size, archive.Callback());
     handedOn += size;
   }
-  if (ahead.Result() == EntryDecodeAhead::Verdict::kPassed) return;
+  if (ahead.Result() == jobs::EntryDecodeAhead::Verdict::kPassed) return;
   // The bytes handed on were counted; the reader counts the rest.
   archive.TestFile(index, handedOn);
 }
@@ -113,7 +113,7 @@ unsigned ZipExtractThread(job::JobState& job) {
     job.m_errors.push_back(base::LimitUtf8(text, kMaxErrorText));
   };
   bool wrongPassword = false;
-  ZipEntryOutput output(job.m_destination, {archivePath}, job.m_destinationCreated != 0);
+  jobs::ZipEntryOutput output(job.m_destination, {archivePath}, job.m_destinationCreated != 0);
 
   try {
     archive.SetNameCodePage(job.m_nameCodePage);
@@ -155,7 +155,7 @@ unsigned ZipExtractThread(job::JobState& job) {
     // The workers walk the directory on a cursor of their own, ahead of
     // the entries taken here; what they cannot read is left to the reader.
     zipformat::ZipDirectory::Cursor plainFiles = archive.Reader().Directory().CursorAt(0);
-    const auto nextPlainFile = [&plainFiles](EntryDecodeAhead::Job* next) {
+    const auto nextPlainFile = [&plainFiles](jobs::EntryDecodeAhead::Job* next) {
       zipformat::ZipEntry entry;
       try {
         while (plainFiles.Next(&entry)) {
@@ -168,7 +168,7 @@ unsigned ZipExtractThread(job::JobState& job) {
       }
       return false;
     };
-    EntryDecodeAhead ahead(archive.Reader().Bytes(), nextPlainFile, base::UsableCores(), job.m_testOnly != 1);
+    jobs::EntryDecodeAhead ahead(archive.Reader().Bytes(), nextPlainFile, base::UsableCores(), job.m_testOnly != 1);
     for (std::uint64_t index = 0; index < count && !job.m_cancelRequested; ++index) {
       const zipformat::ZipEntry entry = archive.Entry(index);
       if (entry.type == zipformat::EntryType::kFolder) continue;

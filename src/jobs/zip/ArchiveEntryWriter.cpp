@@ -10,6 +10,8 @@
 #include "ZipArchiveCallback.h"
 #include "format/zip/ZipError.h"
 
+namespace jobs {
+
 ArchiveEntryWriter::ArchiveEntryWriter(zipformat::ArchiveOutputFile& file, const std::string& password,
                                        CZipActionCallback* callback, std::vector<std::string>& notes)
     : m_writer(file, password), m_callback(callback), m_notes(notes) {}
@@ -119,3 +121,5 @@ void ArchiveEntryWriter::WriteFromPipeline(Entry& entry) {
   entry.source.reset();
   m_writer.EndEntry(crc, size);
 }
+
+}  // namespace jobs

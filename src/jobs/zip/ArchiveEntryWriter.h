@@ -26,6 +26,8 @@ class ArchiveOutputFile;
 }
 class CZipActionCallback;
 
+namespace jobs {
+
 class ArchiveEntryWriter {
  public:
   static constexpr std::size_t kWaitingEntries = EntryPipeline::kAheadEntries;
@@ -65,3 +67,5 @@ class ArchiveEntryWriter {
   std::deque<Entry> m_waiting;
   std::vector<std::string>& m_notes;
 };
+
+}  // namespace jobs

@@ -6,6 +6,8 @@
 #include "ZipArchiveCallback.h"
 #include "job/JobSink.h"
 
+namespace jobs {
+
 class CallbackSink final : public job::NullJobSink {
  public:
   explicit CallbackSink(CZipActionCallback* callback) : m_callback(callback) {}
@@ -20,3 +22,5 @@ class CallbackSink final : public job::NullJobSink {
   CZipActionCallback* m_callback;
   bool m_stopped = false;
 };
+
+}  // namespace jobs

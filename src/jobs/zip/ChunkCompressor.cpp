@@ -8,6 +8,8 @@
 
 #include "base/JobError.h"
 
+namespace jobs {
+
 namespace {
 
 // zlib is fed this much at a time, so that an abort is seen within a block.
@@ -211,3 +213,5 @@ bool ChunkCompressor::CompressPiece(int level, const char* dictionary, std::size
   out.resize(out.size() - stream.avail_out);
   return true;
 }
+
+}  // namespace jobs

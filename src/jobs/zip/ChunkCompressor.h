@@ -19,6 +19,8 @@
 struct libdeflate_compressor;
 struct z_stream_s;
 
+namespace jobs {
+
 class ChunkCompressor {
  public:
   // Deflate looks back this far; a piece is primed with this much.
@@ -68,3 +70,5 @@ class ChunkCompressor {
   std::vector<unsigned char> m_checkOutput;
   std::vector<char> m_sampleOutput;
 };
+
+}  // namespace jobs

@@ -1,5 +1,7 @@
 #include "EntryNameTable.h"
 
+namespace jobs {
+
 std::string EntryNameTable::NumberedName(const std::string& name, int number) {
   const std::size_t slash = name.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
@@ -52,3 +54,5 @@ std::optional<std::string> EntryNameTable::Renumber(const std::string& wanted, s
     if (place->second == owner) return std::nullopt;
   }
 }
+
+}  // namespace jobs

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace jobs {
+
 class EntryNameTable {
  public:
   struct Renamed {
@@ -56,3 +58,5 @@ class EntryNameTable {
   std::map<std::string, std::pair<dev_t, ino_t>> m_owners;
   std::vector<Renamed> m_renamed;
 };
+
+}  // namespace jobs

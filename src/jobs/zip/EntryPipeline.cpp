@@ -17,6 +17,8 @@
 #include "base/Translation.h"
 #include "base/UsableCores.h"
 
+namespace jobs {
+
 namespace {
 
 // Buffers handed back by the writer are kept for reuse up to this much.
@@ -433,3 +435,5 @@ std::string EntryPipeline::LeftOut(Entry& entry) {
   std::lock_guard lock(m_mutex);
   return entry.leftOut;
 }
+
+}  // namespace jobs

@@ -43,6 +43,8 @@
 
 #include "PipelineSizing.h"
 
+namespace jobs {
+
 class ChunkCompressor;
 class FolderHandle;
 
@@ -195,3 +197,5 @@ class EntryPipeline {
   std::vector<std::thread> m_workers;
   const jobs::PipelineSizing m_sizing;
 };
+
+}  // namespace jobs

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace jobs {
+
 std::atomic<int> FolderHandle::s_open{0};
 
 namespace {
@@ -34,3 +36,5 @@ std::shared_ptr<const FolderHandle> FolderHandle::Open(int fd, bool needed) {
 }
 
 FolderHandle::~FolderHandle() { --s_open; }
+
+}  // namespace jobs

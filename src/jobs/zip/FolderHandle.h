@@ -11,6 +11,8 @@
 
 #include "base/UniqueFd.h"
 
+namespace jobs {
+
 class FolderHandle {
  public:
   static constexpr int kMaxOpen = 256;
@@ -32,3 +34,5 @@ class FolderHandle {
   const base::UniqueFd m_fd;
   static std::atomic<int> s_open;
 };
+
+}  // namespace jobs

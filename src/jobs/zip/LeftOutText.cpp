@@ -4,6 +4,8 @@
 
 #include "base/Translation.h"
 
+namespace jobs {
+
 using base::FormatText;
 using base::Tr;
 
@@ -25,3 +27,5 @@ std::string OwnArchiveText(const std::string& path, const std::string& archive) 
 std::string ChangedWhileReadText(const std::string& path) {
   return FormatText(Tr("ZipJob", "%1 changed size while it was read: stored as read"), {path});
 }
+
+}  // namespace jobs

@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace jobs {
+
 // "<path> is a pipe, not a file: left out", and so for sockets and devices;
 // empty for any other kind of file.
 std::string NotAFileText(const std::string& path, mode_t mode);
@@ -14,3 +16,5 @@ std::string NotTheListedFileText(const std::string& path);
 std::string OwnArchiveText(const std::string& path, const std::string& archive);
 // A file whose size changed between its listing and the end of its reading.
 std::string ChangedWhileReadText(const std::string& path);
+
+}  // namespace jobs

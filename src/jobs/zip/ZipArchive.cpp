@@ -16,7 +16,7 @@ CZipArchive::~CZipArchive() {
 void CZipArchive::Open(const std::string& path, OpenMode mode) {
   Close(afterException);
   m_path = path;
-  m_names = EntryNameTable();
+  m_names = jobs::EntryNameTable();
   m_folderNames.clear();
   m_goneFiles.clear();
   m_notes.clear();
@@ -24,7 +24,7 @@ void CZipArchive::Open(const std::string& path, OpenMode mode) {
     m_output = std::make_unique<zipformat::ArchiveOutputFile>(path);
     return;
   }
-  m_readSink = std::make_unique<CallbackSink>(m_callback);
+  m_readSink = std::make_unique<jobs::CallbackSink>(m_callback);
   m_reader = std::make_unique<zipformat::ZipReader>(path, m_nameCodePage, *m_readSink);
 }
 

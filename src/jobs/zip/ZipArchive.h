@@ -24,11 +24,15 @@
 #include "format/zip/ZipReader.h"
 #include "format/zip/ZipWriter.h"
 
+namespace jobs {
 class ArchiveEntryWriter;
+}  // namespace jobs
 namespace zipformat {
 class ArchiveOutputFile;
 }
+namespace jobs {
 class FolderHandle;
+}  // namespace jobs
 
 class CZipArchive {
  public:
@@ -74,7 +78,7 @@ class CZipArchive {
   void AddNewFiles(const std::string& folder, int level);
 
   // Entries stored under another name than their own, as that was taken.
-  const std::vector<EntryNameTable::Renamed>& RenamedEntries() const { return m_names.RenamedEntries(); }
+  const std::vector<jobs::EntryNameTable::Renamed>& RenamedEntries() const { return m_names.RenamedEntries(); }
   // Whether closing the new archive moved an earlier file at its path to the trash.
   bool TrashedEarlierFile() const { return m_trashedEarlierFile; }
   // Files listed in a folder's tree that were gone before they could be added.
@@ -118,15 +122,15 @@ class CZipArchive {
   // open folder `folderFd`; `folder`, when given, holds that folder open for
   // the workers.
   void AddEntry(const std::string& path, const std::string& wantedName, const struct stat& info,
-                int level, bool selected, int folderFd, const std::shared_ptr<const FolderHandle>& folder);
+                int level, bool selected, int folderFd, const std::shared_ptr<const jobs::FolderHandle>& folder);
   // The one place that decides whether an entry is encrypted.
   zipformat::ZipEntryHeader::Encryption EntryEncryption(bool hasData, bool isLink) const;
   // Made at the first entry, once the password is known.
-  ArchiveEntryWriter& EntryWriter();
+  jobs::ArchiveEntryWriter& EntryWriter();
   // Ends the archive being created; the target stays untouched.
   void DiscardCreation();
 
-  std::unique_ptr<CallbackSink> m_readSink;
+  std::unique_ptr<jobs::CallbackSink> m_readSink;
   mutable std::unique_ptr<zipformat::ZipReader> m_reader;
   // Keys of the AES entries ahead, once one is read under the password.
   mutable std::unique_ptr<zipformat::WinZipAesKeysAhead> m_aesKeys;
@@ -137,8 +141,8 @@ class CZipArchive {
   std::string m_root;
   CZipActionCallback* m_callback = nullptr;
   std::unique_ptr<zipformat::ArchiveOutputFile> m_output;  // while an archive is created
-  std::unique_ptr<ArchiveEntryWriter> m_entryWriter;
-  EntryNameTable m_names;
+  std::unique_ptr<jobs::ArchiveEntryWriter> m_entryWriter;
+  jobs::EntryNameTable m_names;
   std::map<std::string, std::string> m_folderNames;  // selected folder -> its entry name
   std::vector<std::string> m_goneFiles;
   std::vector<std::string> m_notes;

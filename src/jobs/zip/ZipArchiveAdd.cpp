@@ -98,7 +98,7 @@ std::string ReadLinkTarget(int folder, const char* name, const std::string& path
 struct PendingFolder {
   std::string path;
   std::string entryName;  // the entry name of its contents' prefix
-  std::shared_ptr<const FolderHandle> parent;  // null: opened by its path
+  std::shared_ptr<const jobs::FolderHandle> parent;  // null: opened by its path
   dev_t device = 0;       // as it was listed in its parent
   ino_t inode = 0;
 };
@@ -162,7 +162,7 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
         continue;
       }
       if ((error == ELOOP || error == ENOTDIR) && !isTop) {
-        m_notes.push_back(NotTheListedFileText(current.path));
+        m_notes.push_back(jobs::NotTheListedFileText(current.path));
         continue;
       }
       ThrowFileError(base::Tr("ZipJob", "Cannot open folder %1: %2"), current.path, error);
@@ -170,7 +170,7 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
     struct stat opened {};
     if (!isTop && (::fstat(fd.Get(), &opened) != 0 || opened.st_dev != current.device ||
                    opened.st_ino != current.inode)) {
-      m_notes.push_back(NotTheListedFileText(current.path));
+      m_notes.push_back(jobs::NotTheListedFileText(current.path));
       continue;
     }
     std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(fd.Get()), ::closedir);
@@ -183,7 +183,7 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
     const std::string prefix = current.path + SeparatorFor(current.path);
     // Deep in a tree only the held folder reaches the items by their names.
     const bool deep = prefix.size() + NAME_MAX >= PATH_MAX;
-    const std::shared_ptr<const FolderHandle> handle = FolderHandle::Open(folderFd, deep);
+    const std::shared_ptr<const jobs::FolderHandle> handle = jobs::FolderHandle::Open(folderFd, deep);
     while (const dirent* item = ::readdir(listing.get())) {
       const std::string name = item->d_name;
       if (name == "." || name == "..") continue;
@@ -213,17 +213,17 @@ void CZipArchive::AddNewFiles(const std::string& folder, int level) {
 
 void CZipArchive::AddEntry(const std::string& path, const std::string& wantedName, const struct stat& info,
                            int level, bool selected, int folderFd,
-                           const std::shared_ptr<const FolderHandle>& folder) {
+                           const std::shared_ptr<const jobs::FolderHandle>& folder) {
   if (!m_output) throw JobError(JobError::Code::kFailed, "The archive is not open.");
   // The archive never holds itself, nor the earlier file it replaces; that
   // file met under another name is named to the user.
   if (S_ISREG(info.st_mode) && IsOwnOutput(info)) {
-    if (path != StripTrailingSeparators(m_path)) m_notes.push_back(OwnArchiveText(path, m_path));
+    if (path != StripTrailingSeparators(m_path)) m_notes.push_back(jobs::OwnArchiveText(path, m_path));
     return;
   }
   if (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
     // Devices, pipes and sockets hold no file data.
-    m_notes.push_back(NotAFileText(path, info.st_mode));
+    m_notes.push_back(jobs::NotAFileText(path, info.st_mode));
     return;
   }
   // By its name in the folder, or a selected item by its path.
@@ -243,7 +243,7 @@ void CZipArchive::AddEntry(const std::string& path, const std::string& wantedNam
     if (size < kShortestDeflated) {
       const std::optional<std::size_t> probed = ProbeLength(folderFd, name, path, info, selected, kShortestDeflated);
       if (!probed) {
-        m_notes.push_back(NotTheListedFileText(path));
+        m_notes.push_back(jobs::NotTheListedFileText(path));
         return;
       }
       size = *probed;
@@ -254,7 +254,7 @@ void CZipArchive::AddEntry(const std::string& path, const std::string& wantedNam
   if (S_ISDIR(info.st_mode)) m_folderNames.emplace(path, claimed.value_or(wantedName));
   if (!claimed) return;  // this very item has its entry already
 
-  ArchiveEntryWriter::Entry entry;
+  jobs::ArchiveEntryWriter::Entry entry;
   zipformat::ZipEntryHeader& header = entry.header;
   header.name = *claimed;
   header.sourcePath = path;
@@ -283,8 +283,8 @@ void CZipArchive::AddEntry(const std::string& path, const std::string& wantedNam
   entry.bytes = std::move(linkTarget);
   if (!isLink) entry.listedSize = static_cast<std::uint64_t>(info.st_size);
   if (!isLink && size > 0) {
-    entry.source = std::make_shared<EntryPipeline::Entry>(
-        path, store ? 0 : deflateLevel, size, EntryPipeline::Listed{info.st_dev, info.st_ino, selected}, folder);
+    entry.source = std::make_shared<jobs::EntryPipeline::Entry>(
+        path, store ? 0 : deflateLevel, size, jobs::EntryPipeline::Listed{info.st_dev, info.st_ino, selected}, folder);
   }
   EntryWriter().Add(std::move(entry));
 }
@@ -300,9 +300,9 @@ zipformat::ZipEntryHeader::Encryption CZipArchive::EntryEncryption(bool hasData,
   return aes ? Encryption::aes256 : Encryption::traditional;
 }
 
-ArchiveEntryWriter& CZipArchive::EntryWriter() {
+jobs::ArchiveEntryWriter& CZipArchive::EntryWriter() {
   if (!m_entryWriter) {
-    m_entryWriter = std::make_unique<ArchiveEntryWriter>(*m_output, m_password, m_callback, m_notes);
+    m_entryWriter = std::make_unique<jobs::ArchiveEntryWriter>(*m_output, m_password, m_callback, m_notes);
   }
   return *m_entryWriter;
 }
