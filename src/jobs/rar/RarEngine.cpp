@@ -195,18 +195,18 @@ int RunRarEngine(CRarContext& context, std::string archive, std::string destinat
     return context.m_exitCode;
   }
   const std::size_t errorsBefore = context.m_sink.ErrorCount();
-  RarRunFindings findings;
+  jobs::RarRunFindings findings;
   // Entries encrypted across volumes are first read as their format mostly
   // has them; when that fails their check, the set is read again the other
   // way, as some archivers write them.
-  for (const SplitCipher splitCipher : {SplitCipher::kUsual, SplitCipher::kOther}) {
+  for (const jobs::SplitCipher splitCipher : {jobs::SplitCipher::kUsual, jobs::SplitCipher::kOther}) {
     context.m_sink.DropErrorsAfter(errorsBefore);
     context.m_sink.ResetDoneBytes();
     context.m_archiveName = first;
     context.m_exitCode = 0;
     findings.splitEncryptedFailed = false;
     RecordFailures(context, [&] {
-      RunRarExtraction(context, first, keys, splitCipher, &findings);
+      jobs::RunRarExtraction(context, first, keys, splitCipher, &findings);
     });
     const bool readAgain = (context.m_exitCode == RAR_BAD_PASSWORD && findings.splitEncrypted) ||
                            findings.splitEncryptedFailed;

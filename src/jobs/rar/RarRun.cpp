@@ -21,7 +21,11 @@
 #include "output/ExtractionDriver.h"
 #include "output/PassedOverText.h"
 
-namespace rar {
+namespace jobs {
+
+// The format's types are read all through the run.
+using namespace rar;
+
 namespace {
 
 constexpr std::size_t kBlockSize = 65536;
@@ -636,11 +640,10 @@ class ExtractionRun {
 };
 
 }  // namespace
-}  // namespace rar
 
 void RunRarExtraction(CRarContext& context, const std::string& firstVolume, rar::RarKeyring* keys,
                       SplitCipher splitCipher, RarRunFindings* findings) {
-  rar::ExtractionRun run(context, firstVolume, keys, splitCipher, findings);
+  ExtractionRun run(context, firstVolume, keys, splitCipher, findings);
   try {
     run.Run();
   } catch (const JobError& error) {
@@ -655,3 +658,5 @@ void RunRarExtraction(CRarContext& context, const std::string& firstVolume, rar:
   }
   run.RemoveCreatedEmptyFolders(true);
 }
+
+}  // namespace jobs

@@ -13,6 +13,8 @@ namespace rar {
 class RarKeyring;
 }
 
+namespace jobs {
+
 // How an encrypted entry that spans volumes is decrypted: as its format
 // mostly has it (RAR 4: each part on its own; RAR 5: one cipher chain
 // across the parts, as the peer readers take it), or the other way.
@@ -35,3 +37,5 @@ struct RarRunFindings {
 // it created and left empty; any other end keeps those of folder entries.
 void RunRarExtraction(CRarContext& context, const std::string& firstVolume, rar::RarKeyring* keys,
                       SplitCipher splitCipher, RarRunFindings* findings);
+
+}  // namespace jobs
