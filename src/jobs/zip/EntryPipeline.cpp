@@ -44,9 +44,7 @@ EntryPipeline::Entry::Entry(std::string path, int level, std::uint64_t plannedSi
                             std::shared_ptr<const FolderHandle> folder)
     : path(std::move(path)), level(level), plannedSize(plannedSize), listed(listed), folder(std::move(folder)) {}
 
-EntryPipeline::Entry::~Entry() {
-  if (fd >= 0) ::close(fd);
-}
+EntryPipeline::Entry::~Entry() = default;
 
 EntryPipeline::EntryPipeline()
     : EntryPipeline(jobs::PipelineSizing::ForCores(base::UsableCores(), kAheadBytes / 2)) {}
@@ -204,12 +202,12 @@ void EntryPipeline::OpenListed(Entry& entry) {
   const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (entry.listed.selected ? 0 : O_NOFOLLOW);
   if (entry.folder) {
     const char* name = entry.path.c_str() + entry.path.rfind('/') + 1;
-    entry.fd = ::openat(entry.folder->Fd(), name, flags);
+    entry.fd = base::UniqueFd(::openat(entry.folder->Fd(), name, flags));
     entry.folder.reset();
   } else {
-    entry.fd = ::open(entry.path.c_str(), flags);
+    entry.fd = base::UniqueFd(::open(entry.path.c_str(), flags));
   }
-  if (entry.fd < 0) {
+  if (entry.fd.Get() < 0) {
     const int error = errno;
     std::lock_guard lock(m_mutex);
     if (error == ELOOP && !entry.listed.selected) {
@@ -220,15 +218,14 @@ void EntryPipeline::OpenListed(Entry& entry) {
     return;
   }
   struct stat info {};
-  if (::fstat(entry.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != entry.listed.device ||
+  if (::fstat(entry.fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_dev != entry.listed.device ||
       info.st_ino != entry.listed.inode) {
-    ::close(entry.fd);
-    entry.fd = -1;
+    entry.fd = base::UniqueFd();
     std::lock_guard lock(m_mutex);
     entry.leftOut = NotTheListedFileText(entry.path);
     return;
   }
-  if (entry.plannedSize > kWholeEntry) ::posix_fadvise(entry.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  if (entry.plannedSize > kWholeEntry) ::posix_fadvise(entry.fd.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 long long EntryPipeline::ReadPiece(Entry& entry, char* data) {
@@ -236,7 +233,7 @@ long long EntryPipeline::ReadPiece(Entry& entry, char* data) {
   while (filled < m_sizing.piece) {
     if (Aborted()) return -1;
     const std::size_t wanted = std::min(kReadBlock, m_sizing.piece - filled);
-    const ssize_t got = ::read(entry.fd, data + filled, wanted);
+    const ssize_t got = ::read(entry.fd.Get(), data + filled, wanted);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -286,7 +283,7 @@ bool EntryPipeline::RunPiece(Worker& worker, Entry& entry, std::size_t index) {
   char* const data = worker.buffer.get() + ChunkCompressor::kWindow;
   // An empty tail has no buffer, and memcpy takes none, even for 0 bytes.
   if (window > 0) std::memcpy(data - window, entry.tail.data(), window);
-  const long long got = entry.fd >= 0 ? ReadPiece(entry, data) : -1;
+  const long long got = entry.fd.Get() >= 0 ? ReadPiece(entry, data) : -1;
   const bool failed = got < 0;
   const std::size_t size = failed ? 0 : static_cast<std::size_t>(got);
   const bool last = failed || size < m_sizing.piece;
@@ -297,9 +294,8 @@ bool EntryPipeline::RunPiece(Worker& worker, Entry& entry, std::size_t index) {
     // An entry may wait long after it is read, with thousands of others.
     std::vector<char>().swap(entry.tail);
   }
-  if (last && entry.fd >= 0) {
-    ::close(entry.fd);
-    entry.fd = -1;
+  if (last && entry.fd.Get() >= 0) {
+    entry.fd = base::UniqueFd();
   }
   if (!alone) {
     std::lock_guard lock(m_mutex);

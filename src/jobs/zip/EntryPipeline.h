@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "PipelineSizing.h"
+#include "base/UniqueFd.h"
 
 namespace jobs {
 
@@ -105,7 +106,7 @@ class EntryPipeline {
     std::string leftOut;            // text naming the file, when it is left out
     // Touched only by the worker whose turn it is to read.
     std::shared_ptr<const FolderHandle> folder;  // let go of once the file is open
-    int fd = -1;
+    base::UniqueFd fd;
     std::uint64_t read = 0;         // bytes read so far
     std::vector<char> tail;         // the last kWindow bytes read so far
   };
