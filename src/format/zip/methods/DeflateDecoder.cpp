@@ -1,8 +1,10 @@
-// Method 8, deflate, streamed through zlib's raw inflate (32 KiB window).
-#include <zlib.h>
+// Method 8, deflate, streamed through ISA-L's raw inflate (32 KiB window),
+// about twice as fast as zlib's on large entries.
+#include <isa-l/igzip_lib.h>
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
+#include <memory>
 
 #include "DecodeErrors.h"
 #include "MethodDecoders.h"
@@ -17,35 +19,40 @@ class DeflateDecoder final : public SizedDecoder {
  public:
   DeflateDecoder(const MethodParameters& entry, PackedSource& source)
       : SizedDecoder(entry.unpackedSize, StreamEnd::kMarked), input_(source) {
-    if (inflateInit2(&stream_, -MAX_WBITS) != Z_OK) ThrowNoMemory();
+    isal_inflate_init(stream_.get());
+    stream_->crc_flag = ISAL_DEFLATE;  // a raw stream; the reader checks the CRC
   }
-  ~DeflateDecoder() override { inflateEnd(&stream_); }
 
  private:
   std::size_t Decode(std::uint8_t* buffer, std::size_t size) override {
     if (streamEnded_) return 0;
-    const uInt room = static_cast<uInt>(std::min<std::size_t>(size, UINT_MAX));
-    stream_.next_out = buffer;
-    stream_.avail_out = room;
-    while (stream_.avail_out == room) {
+    inflate_state& stream = *stream_;
+    const auto room = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
+    stream.next_out = buffer;
+    stream.avail_out = room;
+    while (stream.avail_out == room) {
+      // The decoder keeps bits and output of its own: with the packed data
+      // used up it is still called, and only a call without progress means
+      // they end before the stream does.
       const auto in = input_.Available();
-      if (in.empty()) ThrowTruncated();
-      stream_.next_in = const_cast<Bytef*>(in.data());
-      stream_.avail_in = static_cast<uInt>(in.size());
-      const int result = inflate(&stream_, Z_NO_FLUSH);
-      input_.Consume(in.size() - stream_.avail_in);
-      if (result == Z_STREAM_END) {
+      stream.next_in = const_cast<std::uint8_t*>(in.data());
+      stream.avail_in = static_cast<std::uint32_t>(in.size());
+      const int result = isal_inflate(&stream);
+      const std::size_t used = in.size() - stream.avail_in;
+      input_.Consume(used);
+      if (result != ISAL_DECOMP_OK) ThrowDataError(base::Tr("ZipError", "Zlib library error (data error)."));
+      if (stream.block_state == ISAL_BLOCK_FINISH) {
         streamEnded_ = true;
         break;
       }
-      if (result == Z_MEM_ERROR) ThrowNoMemory();
-      if (result != Z_OK) ThrowDataError(base::Tr("ZipError", "Zlib library error (data error)."));
+      if (used == 0 && stream.avail_out == room) ThrowTruncated();
     }
-    return room - stream_.avail_out;
+    return room - stream.avail_out;
   }
 
   PackedInput input_;
-  z_stream stream_{};
+  // Its window, buffers and tables take 85 KiB: on the heap.
+  std::unique_ptr<inflate_state> stream_ = std::make_unique<inflate_state>();
   bool streamEnded_ = false;
 };
 
