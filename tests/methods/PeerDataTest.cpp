@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     Methods, PeerDataTest,
     ::testing::Values(PeerCase{"stored_by_zip", "zip -q -0 out.zip sample && mv out.zip out"},
                       PeerCase{"deflate_by_zip", "zip -q -9 out.zip sample && mv out.zip out"},
+                      PeerCase{"deflate_fast_by_zip", "zip -q -1 out.zip sample && mv out.zip out"},
+                      PeerCase{"deflate_by_7z", "7z a -bd -tzip -mm=Deflate -mx=9 out.zip sample >/dev/null && mv out.zip out"},
                       PeerCase{"deflate64_by_7z", "7z a -bd -tzip -mm=Deflate64 -mx=9 out.zip sample >/dev/null && mv out.zip out"},
                       PeerCase{"deflate64_fast_by_7z", "7z a -bd -tzip -mm=Deflate64 -mx=1 out.zip sample >/dev/null && mv out.zip out"},
                       PeerCase{"bzip2_by_7z", "7z a -bd -tzip -mm=BZip2 out.zip sample >/dev/null && mv out.zip out"},
