@@ -17,12 +17,14 @@ namespace jobs {
 struct PipelineSizing {
   static constexpr std::size_t kLargestPiece = 1 << 20;
   static constexpr std::size_t kSmallestPiece = kLargestPiece / 2;
-  // What a worker's compressors hold: libdeflate's state at the levels that
-  // search lazily (672 KiB), its fastest one for the samples of
-  // incompressible data (205 KiB), and their outputs.
-  static constexpr std::size_t kCompressorBytes = 896 * 1024;
+  // What a worker holds besides its piece and window, as measured (the
+  // peak memory of zipping /usr grows by about this much a worker):
+  // libdeflate's states at the level asked for and at its fastest one (for
+  // the samples of incompressible data), zlib's for a piece it must
+  // stream, their outputs, and the thread's stack.
+  static constexpr std::size_t kCompressorBytes = 1792 * 1024;
   // What all workers together may hold of their own.
-  static constexpr std::size_t kWorkersBytes = 22 << 20;
+  static constexpr std::size_t kWorkersBytes = 20 << 20;
 
   unsigned workers = 1;
   std::size_t piece = kLargestPiece;
