@@ -33,5 +33,5 @@ TEST_P(PipelineSizingFor, UsesTheCoresWithinTheMemoryBound) {
 INSTANTIATE_TEST_SUITE_P(Cores, PipelineSizingFor,
                          testing::Values(SizingCase{0, 1, 1 << 20}, SizingCase{1, 1, 1 << 20},
                                          SizingCase{2, 2, 1 << 20}, SizingCase{4, 4, 1 << 20},
-                                         SizingCase{8, 8, 512 << 10}, SizingCase{15, 8, 512 << 10},
-                                         SizingCase{16, 8, 512 << 10}, SizingCase{1024, 8, 512 << 10}));
+                                         SizingCase{6, 6, 512 << 10}, SizingCase{8, 6, 512 << 10},
+                                         SizingCase{15, 6, 512 << 10}, SizingCase{1024, 6, 512 << 10}));

@@ -23,8 +23,10 @@ struct PipelineSizing {
   // the samples of incompressible data), zlib's for a piece it must
   // stream, their outputs, and the thread's stack.
   static constexpr std::size_t kCompressorBytes = 1792 * 1024;
-  // What all workers together may hold of their own.
-  static constexpr std::size_t kWorkersBytes = 20 << 20;
+  // What all workers together may hold of their own: the rest of the job
+  // (the data ahead of the writer, the names and records of the entries)
+  // takes up to 50 MiB on /usr, and the whole stays under 64 MiB.
+  static constexpr std::size_t kWorkersBytes = 14 << 20;
 
   unsigned workers = 1;
   std::size_t piece = kLargestPiece;
