@@ -131,7 +131,8 @@ TEST(Rar5Run, DamageUnderAVerifiedPasswordIsACrcFailure) {
 
 // A dictionary larger than the machine can give is refused before anything
 // is decoded, with the memory it needs; the program runs under an address
-// space limit that makes it so.
+// space limit that makes it so. The entry goes on a solid stream, which may
+// reach back the whole dictionary whatever the entry's own size.
 TEST(Rar5Run, ADictionaryTooLargeForTheMachineIsRefusedWithTheMemoryItNeeds) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizers' shadow memory does not fit an address space limit";
@@ -139,7 +140,7 @@ TEST(Rar5Run, ADictionaryTooLargeForTheMachineIsRefusedWithTheMemoryItNeeds) {
   if (testing_support::RunCommand("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "no prlimit";
   TempDir dir;
   RarTestEntry big{"big.bin", std::string(1000, 'x')};
-  big.compression = (1 << 7) | (15 << 10);  // method 1, 128 KiB << 15 = 4 GiB
+  big.compression = (1 << 7) | 0x40 | (15 << 10);  // method 1, solid, 128 KiB << 15 = 4 GiB
   WriteRarTestArchive(dir / "big.rar", {big, {"small.txt", "small"}}, Rar5());
   const std::string list = testing_support::WriteListFile(dir, {dir / "big.rar"});
   std::string output;

@@ -54,9 +54,9 @@ std::uint64_t Rar5Vint(const std::string& bytes, std::size_t& at) {
   }
 }
 
-// Gives the first RAR 5 file header another CRC for its data, and seals the
-// header again, so that only the data check fails.
-void ChangeRar5FileCrc(std::string& archive) {
+// Calls `change` with the place of the first RAR 5 file header's file flags
+// (the fields after them follow), then seals that header again.
+void ChangeFirstRar5FileHeader(std::string& archive, const std::function<void(std::size_t)>& change) {
   std::size_t block = 8;  // after the signature
   for (;;) {
     std::size_t at = block + 4;
@@ -67,12 +67,7 @@ void ChangeRar5FileCrc(std::string& archive) {
     if (flags & 0x01) Rar5Vint(archive, at);
     const std::uint64_t dataSize = (flags & 0x02) ? Rar5Vint(archive, at) : 0;
     if (type == 2) {
-      const std::uint64_t fileFlags = Rar5Vint(archive, at);
-      ASSERT_TRUE(fileFlags & 0x04) << "the file header carries a CRC";
-      Rar5Vint(archive, at);  // unpacked size
-      Rar5Vint(archive, at);  // attributes
-      if (fileFlags & 0x02) at += 4;  // modification time
-      archive[at] ^= 0x01;
+      change(at);
       const auto* bytes = reinterpret_cast<const Bytef*>(archive.data());
       const uLong crc = ::crc32(0L, bytes + block + 4, static_cast<uInt>(start + size - block - 4));
       for (int i = 0; i < 4; ++i) archive[block + i] = static_cast<char>(crc >> (8 * i));
@@ -80,6 +75,42 @@ void ChangeRar5FileCrc(std::string& archive) {
     }
     block = start + size + dataSize;
   }
+}
+
+// Moves past a file header's flags, unpacked size, attributes, time and CRC,
+// to its compression field.
+std::size_t Rar5CompressionField(const std::string& archive, std::size_t at) {
+  const std::uint64_t fileFlags = Rar5Vint(archive, at);
+  Rar5Vint(archive, at);  // unpacked size
+  Rar5Vint(archive, at);  // attributes
+  if (fileFlags & 0x02) at += 4;  // modification time
+  if (fileFlags & 0x04) at += 4;  // CRC
+  return at;
+}
+
+// Gives the first RAR 5 file header another CRC for its data, so that only
+// the data check fails.
+void ChangeRar5FileCrc(std::string& archive) {
+  ChangeFirstRar5FileHeader(archive, [&](std::size_t at) {
+    std::size_t flags = at;
+    ASSERT_TRUE(Rar5Vint(archive, flags) & 0x04) << "the file header carries a CRC";
+    archive[Rar5CompressionField(archive, at) - 4] ^= 0x01;
+  });
+}
+
+// Makes the first RAR 5 file header declare a dictionary of 128 KiB << n,
+// in as many bytes as before.
+void SetRar5Dictionary(std::string& archive, unsigned exponent) {
+  ChangeFirstRar5FileHeader(archive, [&](std::size_t at) {
+    std::size_t field = Rar5CompressionField(archive, at);
+    const std::size_t begin = field;
+    std::uint64_t value = Rar5Vint(archive, field);
+    value = (value & ~(std::uint64_t{0xF} << 10)) | (std::uint64_t{exponent} << 10);
+    for (std::size_t i = begin; i < field; ++i, value >>= 7) {
+      archive[i] = static_cast<char>((value & 0x7F) | (i + 1 < field ? 0x80 : 0));
+    }
+    ASSERT_EQ(value, 0u) << "the field keeps its length";
+  });
 }
 
 struct Row {
@@ -240,6 +271,29 @@ TEST(RarTexts, TextsBeforeAPasswordPromptAreListedOnce) {
     EXPECT_EQ(BoxTexts(ui), std::vector<std::string>{
                                 "Passed over ../evil.txt: its path leads outside the destination folder."});
     EXPECT_EQ(ReadFile(out / "secret.txt"), "s");
+  }
+}
+
+// libarchive decodes no dictionary over 64 MiB, but an entry that starts
+// a stream of its own never reaches back further than its size: one that
+// declares 128 MiB or 1 GiB and unpacks to 1,200 bytes is unpacked and
+// tested as peers do it, not reported damaged.
+TEST(RarTexts, AnEntryThatDeclaresALargerDictionaryThanItNeedsIsUnpacked) {
+  SKIP_WITHOUT_RAR_FIXTURES();
+  const Fixture& fixture = FixtureNamed("test_read_format_rar5_compressed.rar");
+  for (const unsigned exponent : {10u, 13u}) {
+    SCOPED_TRACE(exponent);
+    TempDir dir;
+    TempDir out;
+    const std::string archive = ChangedCopy(dir, "test_read_format_rar5_compressed.rar",
+                                            [&](std::string& bytes) { SetRar5Dictionary(bytes, exponent); });
+    ScriptedFrontEnd ui;
+    RunRarVerb(ui, "?UnpackTo?", archive, out.str());
+    EXPECT_TRUE(ui.boxes.empty()) << BoxTexts(ui).front();
+    EXPECT_EQ(Snapshot(out.str()), fixture.expected);
+    ScriptedFrontEnd test;
+    RunRarVerb(test, "?Test?", archive);
+    EXPECT_EQ(BoxTexts(test), std::vector<std::string>{"Test operation completed without errors"});
   }
 }
 

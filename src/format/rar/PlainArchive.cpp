@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <bit>
 #include <string>
 
 namespace rar {
@@ -117,6 +119,20 @@ std::vector<std::uint8_t> Rar5Start(bool solid) {
   return out;
 }
 
+constexpr std::uint64_t kRar5DictionaryUnit = 128 * 1024;
+constexpr unsigned kRar5DictionaryShift = 10;
+constexpr std::uint64_t kRar5DictionaryBits = 0xF;
+constexpr std::uint64_t kRar5SolidBit = 0x40;
+constexpr std::uint64_t kLargestPlainDictionary = 64ull << 20;
+
+// The entry's compression field with the dictionary of PlainDictionarySize.
+std::uint64_t PlainCompression(const FileHeader& source) {
+  unsigned exponent = 0;
+  while ((kRar5DictionaryUnit << exponent) < PlainDictionarySize(source)) ++exponent;
+  return (source.rar5Compression & ~(kRar5DictionaryBits << kRar5DictionaryShift)) |
+         (std::uint64_t{exponent} << kRar5DictionaryShift);
+}
+
 // No CRC and no hash: the layer checks the data itself, keyed checksums
 // included. The compression field is the entry's own (method, dictionary,
 // solid stream).
@@ -131,7 +147,7 @@ std::vector<std::uint8_t> Rar5FileHeader(const SetEntry& entry, std::uint64_t pa
   PutVint(fields, 0);  // file flags: no time, no CRC
   PutVint(fields, source.unpSize);
   PutVint(fields, kRar5ArchiveAttribute);
-  PutVint(fields, source.rar5Compression);
+  PutVint(fields, PlainCompression(source));
   PutVint(fields, kRar5WindowsHost);
   PutVint(fields, name.size());
   fields.insert(fields.end(), name.begin(), name.end());
@@ -156,6 +172,15 @@ std::vector<std::uint8_t> PlainFileHeader(Signature format, const SetEntry& entr
                                           std::uint64_t packSize, std::size_t index) {
   return format == Signature::kRar5 ? Rar5FileHeader(entry, packSize, index)
                                     : Rar4FileHeader(entry, packSize, index);
+}
+
+std::uint64_t PlainDictionarySize(const FileHeader& header) {
+  const bool ownStream = (header.rar5Compression & kRar5SolidBit) == 0;
+  if (header.dictionarySize <= kLargestPlainDictionary || !ownStream ||
+      header.unpSize > kLargestPlainDictionary) {
+    return header.dictionarySize;
+  }
+  return std::max(kRar5DictionaryUnit, std::bit_ceil(header.unpSize));
 }
 
 std::vector<std::uint8_t> PlainArchiveEnd(Signature format) {

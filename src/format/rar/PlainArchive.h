@@ -19,4 +19,11 @@ std::vector<std::uint8_t> PlainFileHeader(Signature format, const SetEntry& entr
                                           std::uint64_t packSize, std::size_t index);
 std::vector<std::uint8_t> PlainArchiveEnd(Signature format);
 
+// The dictionary a RAR 5 entry is declared with in the plain archive.
+// libarchive reads none over 64 MiB, but a stream never reaches back
+// further than what it has unpacked: an entry that starts a stream of its
+// own (not solid) and unpacks to no more than that is declared with the
+// smallest dictionary that holds it, which decodes it alike.
+std::uint64_t PlainDictionarySize(const FileHeader& header);
+
 }  // namespace rar

@@ -107,7 +107,7 @@ bool RarDecoder::Add(const SetEntry& entry, RarKeyring* keys, const std::functio
   }
   if (!reader.DamagedParts().empty()) m_damagedParts[*offset] = reader.DamagedParts();
   m_workBytes = SaturatingSum(m_workBytes, SaturatingSum(reader.TotalSize(), entry.header.unpSize));
-  m_dictionary = std::max(m_dictionary, entry.header.dictionarySize);
+  m_dictionary = std::max(m_dictionary, PlainDictionarySize(entry.header));
   return true;
 }
 

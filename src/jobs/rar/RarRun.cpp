@@ -12,6 +12,7 @@
 #include "base/JobError.h"
 #include "base/PathHelpers.h"
 #include "format/rar/EntryChecksum.h"
+#include "format/rar/PlainArchive.h"
 #include "format/rar/RarContext.h"
 #include "format/rar/RarDecoder.h"
 #include "format/rar/RarNames.h"
@@ -365,7 +366,7 @@ class ExtractionRun {
   // A RAR 5 dictionary may ask for more memory than the machine has: such
   // an entry is refused before its decoder is started.
   static std::uint64_t DecoderMemory(const FileHeader& header) {
-    return decoder::Rar5DecoderMemory(header.dictionarySize);
+    return decoder::Rar5DecoderMemory(PlainDictionarySize(header));
   }
   bool DictionaryTooLarge(const FileHeader& header) const {
     return header.rar5 && DecoderMemory(header) > RarDecoder::MemoryForDecoders();
