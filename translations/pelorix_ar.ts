@@ -804,6 +804,12 @@ Cannot read contents of %s</source>
     </message>
     <message>
       <source>
+Cannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads</source>
+      <translation>
+تعذر فك ⁨%s⁩: قاموسه البالغ %d MiB أكبر من 64 MiB التي يقرؤها فاك الترميز</translation>
+    </message>
+    <message>
+      <source>
 Cannot unpack %s: the decoder could not be confined</source>
       <translation>
 تعذر فك ⁨%s⁩: تعذر عزل فاك الترميز</translation>

@@ -792,6 +792,12 @@ Der Inhalt von %s kann nicht gelesen werden</translation>
     </message>
     <message>
       <source>
+Cannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads</source>
+      <translation>
+%s kann nicht entpackt werden: Sein Wörterbuch von %d MiB ist größer als die 64 MiB, die der Decoder liest</translation>
+    </message>
+    <message>
+      <source>
 Cannot unpack %s: the decoder could not be confined</source>
       <translation>
 %s kann nicht entpackt werden: Der Decoder ließ sich nicht abschotten</translation>

@@ -792,6 +792,12 @@ No se puede leer el contenido de %s</translation>
     </message>
     <message>
       <source>
+Cannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads</source>
+      <translation>
+No se puede extraer %s: su diccionario de %d MiB supera los 64 MiB que lee el descodificador</translation>
+    </message>
+    <message>
+      <source>
 Cannot unpack %s: the decoder could not be confined</source>
       <translation>
 No se puede extraer %s: no se pudo aislar el descodificador</translation>

@@ -792,6 +792,12 @@ Impossible de lire le contenu de %s</translation>
     </message>
     <message>
       <source>
+Cannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads</source>
+      <translation>
+Impossible d’extraire %s : son dictionnaire de %d Mio dépasse les 64 Mio que lit le décodeur</translation>
+    </message>
+    <message>
+      <source>
 Cannot unpack %s: the decoder could not be confined</source>
       <translation>
 Impossible d’extraire %s : le décodeur n’a pas pu être confiné</translation>

@@ -789,6 +789,12 @@ Cannot read contents of %s</source>
     </message>
     <message>
       <source>
+Cannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads</source>
+      <translation>
+%s を展開できません: 辞書が %d MiB で、デコーダーが読める 64 MiB を超えています</translation>
+    </message>
+    <message>
+      <source>
 Cannot unpack %s: the decoder could not be confined</source>
       <translation>
 %s を展開できません: デコーダーを隔離できませんでした</translation>

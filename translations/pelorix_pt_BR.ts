@@ -792,6 +792,12 @@ Não é possível ler o conteúdo de %s</translation>
     </message>
     <message>
       <source>
+Cannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads</source>
+      <translation>
+Não é possível extrair %s: seu dicionário de %d MiB é maior que os 64 MiB que o decodificador lê</translation>
+    </message>
+    <message>
+      <source>
 Cannot unpack %s: the decoder could not be confined</source>
       <translation>
 Não é possível extrair %s: o decodificador não pôde ser isolado</translation>

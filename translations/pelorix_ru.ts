@@ -795,6 +795,12 @@ Cannot read contents of %s</source>
     </message>
     <message>
       <source>
+Cannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads</source>
+      <translation>
+Не удаётся распаковать %s: его словарь в %d МиБ больше 64 МиБ, которые читает декодер</translation>
+    </message>
+    <message>
+      <source>
 Cannot unpack %s: the decoder could not be confined</source>
       <translation>
 Не удаётся распаковать %s: декодер не удалось изолировать</translation>

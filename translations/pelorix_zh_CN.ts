@@ -789,6 +789,12 @@ Cannot read contents of %s</source>
     </message>
     <message>
       <source>
+Cannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads</source>
+      <translation>
+无法解压 %s：其字典为 %d MiB，超过了解码器可读取的 64 MiB</translation>
+    </message>
+    <message>
+      <source>
 Cannot unpack %s: the decoder could not be confined</source>
       <translation>
 无法解压 %s：无法隔离解码器</translation>

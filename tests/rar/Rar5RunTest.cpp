@@ -129,32 +129,43 @@ TEST(Rar5Run, DamageUnderAVerifiedPasswordIsACrcFailure) {
   EXPECT_FALSE(fs::exists(out / "secret.txt"));
 }
 
-// A dictionary larger than the machine can give is refused before anything
-// is decoded, with the memory it needs; the program runs under an address
-// space limit that makes it so. The entry goes on a solid stream, which may
-// reach back the whole dictionary whatever the entry's own size.
-TEST(Rar5Run, ADictionaryTooLargeForTheMachineIsRefusedWithTheMemoryItNeeds) {
+// A dictionary that cannot be decoded is refused before anything is, with
+// what it would need: one larger than the decoder reads, and one larger
+// than the machine can give (the program runs under an address space limit
+// that makes it so). The entries go on a solid stream, which may reach back
+// the whole dictionary whatever the entry's own size.
+TEST(Rar5Run, ADictionaryThatCannotBeDecodedIsRefusedWithWhatItNeeds) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizers' shadow memory does not fit an address space limit";
 #endif
   if (testing_support::RunCommand("command -v prlimit >/dev/null") != 0) GTEST_SKIP() << "no prlimit";
-  TempDir dir;
-  RarTestEntry big{"big.bin", std::string(1000, 'x')};
-  big.compression = (1 << 7) | 0x40 | (15 << 10);  // method 1, solid, 128 KiB << 15 = 4 GiB
-  WriteRarTestArchive(dir / "big.rar", {big, {"small.txt", "small"}}, Rar5());
-  const std::string list = testing_support::WriteListFile(dir, {dir / "big.rar"});
-  std::string output;
-  const int status = testing_support::RunCommand(
-      "env -u DISPLAY -u WAYLAND_DISPLAY PELORIX_UI=console HOME=" + testing_support::ShellQuote(dir.str()) +
-          " XDG_CONFIG_HOME=" + testing_support::ShellQuote(dir.str()) + " prlimit --as=3221225472 " +
-          testing_support::ShellQuote(PELORIX_BINARY) + " '?Test?' " + testing_support::ShellQuote(list) +
-          " </dev/null 2>&1",
-      &output);
-  EXPECT_NE(status, 0);
-  EXPECT_NE(output.find("Not enough memory to unpack big.bin: it needs 8232 MiB, more than this "
-                        "computer can give"),
-            std::string::npos)
-      << output;
+  struct Case {
+    unsigned exponent;          // the dictionary is 128 KiB << exponent
+    const char* addressSpace;   // for prlimit
+    const char* text;
+  };
+  for (const Case& c : {Case{15, "3221225472",
+                             "Cannot unpack big.bin: its dictionary of 4096 MiB is larger than the 64 MiB the "
+                             "decoder reads"},
+                        Case{9, "157286400",
+                             "Not enough memory to unpack big.bin: it needs 168 MiB, more than this computer can "
+                             "give"}}) {
+    SCOPED_TRACE(c.text);
+    TempDir dir;
+    RarTestEntry big{"big.bin", std::string(1000, 'x')};
+    big.compression = (1 << 7) | 0x40 | (c.exponent << 10);  // method 1, solid
+    WriteRarTestArchive(dir / "big.rar", {big, {"small.txt", "small"}}, Rar5());
+    const std::string list = testing_support::WriteListFile(dir, {dir / "big.rar"});
+    std::string output;
+    const int status = testing_support::RunCommand(
+        "env -u DISPLAY -u WAYLAND_DISPLAY PELORIX_UI=console HOME=" + testing_support::ShellQuote(dir.str()) +
+            " XDG_CONFIG_HOME=" + testing_support::ShellQuote(dir.str()) + " prlimit --as=" + c.addressSpace + " " +
+            testing_support::ShellQuote(PELORIX_BINARY) + " '?Test?' " + testing_support::ShellQuote(list) +
+            " </dev/null 2>&1",
+        &output);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find(c.text), std::string::npos) << output;
+  }
 }
 
 // Times (Windows file times, Unix times with nanoseconds) and attributes

@@ -123,7 +123,6 @@ constexpr std::uint64_t kRar5DictionaryUnit = 128 * 1024;
 constexpr unsigned kRar5DictionaryShift = 10;
 constexpr std::uint64_t kRar5DictionaryBits = 0xF;
 constexpr std::uint64_t kRar5SolidBit = 0x40;
-constexpr std::uint64_t kLargestPlainDictionary = 64ull << 20;
 
 // The entry's compression field with the dictionary of PlainDictionarySize.
 std::uint64_t PlainCompression(const FileHeader& source) {

@@ -26,4 +26,7 @@ std::vector<std::uint8_t> PlainArchiveEnd(Signature format);
 // smallest dictionary that holds it, which decodes it alike.
 std::uint64_t PlainDictionarySize(const FileHeader& header);
 
+// The largest dictionary libarchive decodes.
+constexpr std::uint64_t kLargestPlainDictionary = 64ull << 20;
+
 }  // namespace rar

@@ -50,6 +50,7 @@ Rule RuleFor(RarMessageId id) {
     case RarMessageId::kCorruptDataBlock:
     case RarMessageId::kPackedDataCrcFailed:
     case RarMessageId::kNotEnoughMemoryFor:
+    case RarMessageId::kDictionaryTooLargeToDecode:
     case RarMessageId::kDecoderUnconfined:
       return Rule::Collect;
   }

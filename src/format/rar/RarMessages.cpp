@@ -126,6 +126,14 @@ RarMessage NotEnoughMemoryFor(const std::string& name, std::uint64_t bytes) {
               {Shown(name), std::to_string((bytes + kMiB - 1) / kMiB)})};
 }
 
+RarMessage DictionaryTooLargeToDecode(const std::string& name, std::uint64_t bytes) {
+  constexpr std::uint64_t kMiB = 1 << 20;
+  return {RarMessageId::kDictionaryTooLargeToDecode,
+          Formatted(Tr("RarMessages",
+                       "\nCannot unpack %s: its dictionary of %d MiB is larger than the 64 MiB the decoder reads"),
+                    {Shown(name), std::to_string(bytes / kMiB)})};
+}
+
 RarMessage CorruptDataBlock(const std::string& name) {
   return {RarMessageId::kCorruptDataBlock,
           Formatted(Tr("RarMessages", "\nERROR: Corrupt %s data block"), {Shown(name)})};

@@ -29,6 +29,7 @@ enum class RarMessageId {
   kPackedDataCrcFailed,
   // Texts of this layer's own, collected as they are.
   kNotEnoughMemoryFor,
+  kDictionaryTooLargeToDecode,
   kDecoderUnconfined,
   // Messages the table drops (the layer still reports them where they arise).
   kWriteError,
@@ -65,6 +66,7 @@ RarMessage CorruptDataBlock(const std::string& name);
 RarMessage PackedDataCrcFailed(const std::string& name, const std::string& volume);
 // An entry whose decoder needs more memory than the machine can give.
 RarMessage NotEnoughMemoryFor(const std::string& name, std::uint64_t bytes);
+RarMessage DictionaryTooLargeToDecode(const std::string& name, std::uint64_t bytes);
 // The decoder helper could not lock itself down, so nothing is decoded.
 RarMessage DecoderUnconfined(const std::string& archive);
 

@@ -360,13 +360,16 @@ class ExtractionRun {
   bool Decodes(const SetEntry& entry) const {
     const FileHeader& header = entry.header;
     return HasData(header) && !IsStored(header) && !entry.continued && Supported(header) &&
-           !DictionaryTooLarge(header);
+           !DictionaryUndecodable(header) && !DictionaryTooLarge(header);
   }
 
   // A RAR 5 dictionary may ask for more memory than the machine has: such
   // an entry is refused before its decoder is started.
   static std::uint64_t DecoderMemory(const FileHeader& header) {
     return decoder::Rar5DecoderMemory(PlainDictionarySize(header));
+  }
+  static bool DictionaryUndecodable(const FileHeader& header) {
+    return header.rar5 && PlainDictionarySize(header) > kLargestPlainDictionary;
   }
   bool DictionaryTooLarge(const FileHeader& header) const {
     return header.rar5 && DecoderMemory(header) > RarDecoder::MemoryForDecoders();
@@ -438,6 +441,12 @@ class ExtractionRun {
       } else {
         PassOver(output::UnknownLinkText(header.name));
       }
+      return;
+    }
+    if (DictionaryUndecodable(header) && !IsStored(header)) {
+      // Named as what it is, not as damage the decoder would report.
+      ReportRarMessage(m_ctx, rarmsg::DictionaryTooLargeToDecode(header.name, PlainDictionarySize(header)));
+      m_ctx.SetExitCode(RAR_WARNING);
       return;
     }
     if (DictionaryTooLarge(header) && !IsStored(header)) {
