@@ -1,6 +1,7 @@
-// The user's trash, as the freedesktop Trash specification lays it out: a
-// file that is about to be replaced goes there instead of being destroyed,
-// so that the user can restore it from the file manager.
+// The user's trash, laid out as freedesktop.org desktops share it (the
+// folders files/ and info/, a .trashinfo beside each file): a file that is
+// about to be replaced goes there instead of being destroyed, so that the
+// user can restore it from the file manager.
 #pragma once
 
 #include <string>
