@@ -1,12 +1,14 @@
 #include "EntryDecodeAhead.h"
 
-#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
+#include "format/zip/EntryDecryption.h"
 #include "format/zip/ZipError.h"
+#include "format/zip/methods/MethodDecoder.h"
 #include "jobs/zip/ZipArchiveCallback.h"
 
 namespace jobs {
@@ -65,45 +67,45 @@ class EntryDecodeAhead::Worker {
     return m_scratch.get();
   }
 
-  // Streaming: Start, then Fill piece by piece, then End.
+  // Streaming: Start, then Fill piece by piece, then End. The data go
+  // through the format's own decoder of the method, as the reader's do.
   bool Start(const zipformat::ArchiveBytes& bytes, const ZipEntryPlace& place) {
-    m_bytes = &bytes;
     m_place = place;
-    m_readAt = place.dataStart;
-    m_packedLeft = place.packedSize;
     m_crc = 0;
-    m_ended = false;
-    if (place.method == kMethodStored) return true;
-    if (!m_stream) {
-      m_stream = std::make_unique<inflate_state>();
-      isal_inflate_init(m_stream.get());
-    } else {
-      isal_inflate_reset(m_stream.get());
+    m_range.emplace(bytes, place.dataStart, place.packedSize);
+    const zipformat::MethodParameters entry{place.method, place.flags, place.size, place.packedSize};
+    try {
+      m_decoder = zipformat::MakeMethodDecoder(entry, *m_range);
+    } catch (const JobError&) {
+      m_decoder.reset();
     }
-    m_stream->crc_flag = ISAL_DEFLATE;  // a raw stream; the CRC is checked here
-    return true;
+    return m_decoder != nullptr;
   }
 
   // The next `size` bytes of the entry's data; false when they cannot all be had.
   bool Fill(char* out, std::size_t size) {
-    if (m_place.method == kMethodStored) {
-      if (size > m_packedLeft || !ReadFully(*m_bytes, out, size, m_readAt)) return false;
-      m_readAt += size;
-      m_packedLeft -= size;
-    } else if (!Inflate(out, size) || m_stream->avail_out != 0) {
+    auto* next = reinterpret_cast<std::uint8_t*>(out);
+    try {
+      for (std::size_t left = size; left > 0;) {
+        const std::size_t got = m_decoder->Read(next, left);
+        if (got == 0) return false;
+        next += got;
+        left -= got;
+      }
+    } catch (const JobError&) {
       return false;
     }
     m_crc = libdeflate_crc32(m_crc, out, size);
     return true;
   }
 
-  // After the last piece: how the data fared, the stream having to end there.
+  // After the last piece: how the data fared, the data having to end there.
   Verdict End() {
-    if (m_place.method == kMethodStored) {
-      if (m_packedLeft != 0) return Verdict::kFailed;
-    } else if (!m_ended) {
-      char spare = 0;
-      if (!Inflate(&spare, 1) || !m_ended || m_stream->avail_out == 0) return Verdict::kFailed;
+    std::uint8_t spare = 0;
+    try {
+      if (m_decoder->Read(&spare, 1) != 0) return Verdict::kFailed;
+    } catch (const JobError&) {
+      return Verdict::kFailed;
     }
     return m_crc == m_place.crc ? Verdict::kPassed : Verdict::kCrcMismatch;
   }
@@ -114,47 +116,13 @@ class EntryDecodeAhead::Worker {
     return m_packed.get();
   }
 
-  // Inflates into `out` until it is full or the stream ends; false on any
-  // error, including packed data that end before the stream does. ISA-L's
-  // inflate, about twice as fast as zlib's on large entries.
-  bool Inflate(char* out, std::size_t size) {
-    inflate_state& stream = *m_stream;
-    stream.next_out = reinterpret_cast<std::uint8_t*>(out);
-    stream.avail_out = static_cast<std::uint32_t>(size);
-    while (stream.avail_out > 0 && !m_ended) {
-      if (stream.avail_in == 0 && m_packedLeft > 0) {
-        const std::uint64_t chunk = std::min<std::uint64_t>(m_packedLeft, kMaxWholeEntry);
-        if (!ReadFully(*m_bytes, Packed(), chunk, m_readAt)) return false;
-        m_readAt += chunk;
-        m_packedLeft -= chunk;
-        stream.next_in = reinterpret_cast<std::uint8_t*>(Packed());
-        stream.avail_in = static_cast<std::uint32_t>(chunk);
-      }
-      // With all the packed data in, the decoder may still hold bits and
-      // output of its own: it is called until it makes no progress.
-      const std::uint32_t inBefore = stream.avail_in;
-      const std::uint32_t outBefore = stream.avail_out;
-      if (isal_inflate(&stream) != ISAL_DECOMP_OK) return false;
-      if (stream.block_state == ISAL_BLOCK_FINISH) {
-        m_ended = true;
-      } else if (stream.avail_in == inBefore && stream.avail_out == outBefore) {
-        return false;  // the packed data end before the stream does
-      }
-    }
-    return true;
-  }
-
   libdeflate_decompressor* m_whole;
   std::unique_ptr<char[]> m_packed;
   std::unique_ptr<char[]> m_scratch;
-  // Made at the first streamed entry: its window, buffer and tables take 85 KiB.
-  std::unique_ptr<inflate_state> m_stream;
-  const zipformat::ArchiveBytes* m_bytes = nullptr;
   ZipEntryPlace m_place;
-  std::uint64_t m_readAt = 0;
-  std::uint64_t m_packedLeft = 0;
+  std::optional<zipformat::ArchiveRange> m_range;
+  std::unique_ptr<zipformat::MethodDecoder> m_decoder;
   std::uint32_t m_crc = 0;
-  bool m_ended = false;
 };
 
 bool EntryDecodeAhead::Decodable(const ZipEntryPlace& place) {
