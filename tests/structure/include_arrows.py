@@ -17,6 +17,8 @@ import os
 import re
 import sys
 
+from source_tree import run, source_files
+
 # layer -> the layers its includes may name
 ALLOWED = {
     "base": set(),
@@ -64,51 +66,36 @@ def layer_of(relative):
 def problems(source_root):
     found = []
     used = set()
-    src = os.path.join(source_root, "src")
-    for folder, _, files in os.walk(src):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
+    for relative, folder, text in source_files(source_root):
+        layer = layer_of(relative)
+        if layer is None or "/fuzz/" in relative:
+            continue  # programs (main, fuzz targets) may include every layer
+        allowed = ALLOWED.get(layer)
+        if allowed is None:
+            found.append(f"src/{relative}: {layer} is not a layer of the layout")
+            continue
+        for included in INCLUDE.findall(text):
+            if "/" not in included:
+                if not os.path.exists(os.path.join(folder, included)) and not included.startswith("ui_"):
+                    found.append(f"src/{relative}: includes {included} without naming its folder")
                 continue
-            relative = os.path.relpath(os.path.join(folder, name), src).replace(os.sep, "/")
-            layer = layer_of(relative)
-            if layer is None or "/fuzz/" in relative:
-                continue  # programs (main, fuzz targets) may include every layer
-            allowed = ALLOWED.get(layer)
-            if allowed is None:
-                found.append(f"src/{relative}: {layer} is not a layer of the layout")
-                continue
-            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as source:
-                text = source.read()
-            for included in INCLUDE.findall(text):
-                if "/" not in included:
-                    if not os.path.exists(os.path.join(folder, included)) and not included.startswith("ui_"):
-                        found.append(f"src/{relative}: includes {included} without naming its folder")
-                    continue
-                if os.path.exists(os.path.join(folder, included)):
-                    continue  # a subfolder of its own folder
-                target = layer_of(included)
-                if target is None or target not in ALLOWED:
-                    continue  # a generated header or a library's
-                if (layer, included) in EXCEPTIONS:
-                    used.add((layer, included))
-                elif target != layer and target not in allowed:
-                    found.append(f"src/{relative}: includes {included}, but {layer} may not depend on {target}")
-                if layer in FORMAT_LAYERS and included in JOB_STATE_HEADERS:
-                    found.append(f"src/{relative}: includes the job state; it reports through a sink")
-                if included.endswith("PelorixDlg.h") and layer not in ("dialogs", "ui"):
-                    found.append(f"src/{relative}: includes the dialog; it should take the job state")
+            if os.path.exists(os.path.join(folder, included)):
+                continue  # a subfolder of its own folder
+            target = layer_of(included)
+            if target is None or target not in ALLOWED:
+                continue  # a generated header or a library's
+            if (layer, included) in EXCEPTIONS:
+                used.add((layer, included))
+            elif target != layer and target not in allowed:
+                found.append(f"src/{relative}: includes {included}, but {layer} may not depend on {target}")
+            if layer in FORMAT_LAYERS and included in JOB_STATE_HEADERS:
+                found.append(f"src/{relative}: includes the job state; it reports through a sink")
+            if included.endswith("PelorixDlg.h") and layer not in ("dialogs", "ui"):
+                found.append(f"src/{relative}: includes the dialog; it should take the job state")
     for layer, included in sorted(EXCEPTIONS - used):
         found.append(f"the exception for {layer} including {included} is no longer needed")
     return found
 
 
-def main():
-    source_root = sys.argv[1] if len(sys.argv) > 1 else os.getcwd()
-    found = problems(source_root)
-    for line in found:
-        print(line)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(problems))

@@ -4,9 +4,10 @@ unless it is listed below with its reason, and no class or struct is named
 with a "C" in front but those listed. Prints every line that breaks a rule,
 and an entry of a list that nothing needs any more, and fails if any.
 """
-import os
 import re
 import sys
+
+from source_tree import run, source_files
 
 # folder (its first components below src/) -> its namespace
 NAMESPACES = {
@@ -85,31 +86,23 @@ def folder_of(relative):
 
 def problems(source_root):
     found = []
-    src = os.path.join(source_root, "src")
     globals_used = set()
     c_names_used = set()
-    for folder, _, files in os.walk(src):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, src).replace(os.sep, "/")
-            with open(path, encoding="utf-8", errors="replace") as source:
-                text = source.read()
-            for c_name in C_CLASS.findall(text):
-                if c_name in C_NAMES:
-                    c_names_used.add(c_name)
-                else:
-                    found.append(f"src/{relative}: {c_name} has a C in front")
-            if not name.endswith(".h"):
-                continue
-            key = folder_of(relative)
-            if key is None:
-                continue
-            if relative in GLOBAL_HEADERS:
-                globals_used.add(relative)
-            elif NAMESPACES[key] not in NAMESPACE.findall(text):
-                found.append(f"src/{relative}: opens no namespace {NAMESPACES[key]}")
+    for relative, _, text in source_files(source_root):
+        for c_name in C_CLASS.findall(text):
+            if c_name in C_NAMES:
+                c_names_used.add(c_name)
+            else:
+                found.append(f"src/{relative}: {c_name} has a C in front")
+        if not relative.endswith(".h"):
+            continue
+        key = folder_of(relative)
+        if key is None:
+            continue
+        if relative in GLOBAL_HEADERS:
+            globals_used.add(relative)
+        elif NAMESPACES[key] not in NAMESPACE.findall(text):
+            found.append(f"src/{relative}: opens no namespace {NAMESPACES[key]}")
     for relative in sorted(GLOBAL_HEADERS - globals_used):
         found.append(f"src/{relative} is listed as global but is not there")
     for c_name in sorted(C_NAMES - c_names_used):
@@ -117,13 +110,5 @@ def problems(source_root):
     return found
 
 
-def main():
-    source_root = sys.argv[1] if len(sys.argv) > 1 else os.getcwd()
-    found = problems(source_root)
-    for line in found:
-        print(line)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(problems))
